@@ -15,11 +15,10 @@ void clear_view();
 void draw_grid(window_handle window);
 // Cells are (column, row). Dots and triangles take the colour of current_player.
 void draw_dot(window_handle window, int column, int row);
-void fill_triangle(window_handle window, int column1, int row1, int column2, int row2,
-                   int column3, int row3);
+void fill_triangle(window_handle window, int column1, int row1, int column2, int row2, int column3,
+                   int row3);
 // A triangle with three pixel corners in the colour of player (0 or 1).
-void draw_marker(window_handle window, int x1, int y1, int x2, int y2, int x3, int y3,
-                 int player);
+void draw_marker(window_handle window, int x1, int y1, int x2, int y2, int x3, int y3, int player);
 void draw_panel_text(window_handle window, int x, int y, const char *text);
 // The text centred on the view's width, the top of its box at y.
 void draw_centred_text(const char *text, int y);
