@@ -1,0 +1,157 @@
+// view_window.cpp: opens the test's main window and reads its pixels back.
+#include "view_window.h"
+
+#include <cstring>
+
+#include "board.h"
+#include "settings.h"
+#include "turns.h"
+#include "view.h"
+
+namespace {
+
+const char window_class[] = "kavelo_view_test";
+
+// No background brush: nothing but the test draws into the client area.
+void register_class() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    wc.lpszClassName = window_class;
+    RegisterClassExA(&wc);
+    registered = true;
+}
+
+// Lets the window system finish showing the window before the test draws.
+void pump_messages() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessageA(&message);
+    }
+}
+
+HWND show_window(int x, int w, int h) {
+    register_class();
+    HWND window = CreateWindowExA(0, window_class, "Kavelo view test", WS_OVERLAPPEDWINDOW, x, 0, w,
+                                  h, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (window) {
+        ShowWindow(window, SW_SHOW);
+        UpdateWindow(window);
+        pump_messages();
+    }
+    return window;
+}
+
+} // namespace
+
+void ViewWindowTest::open_view(int n) {
+    width = n * 20 + 100;
+    height = n * 20 + 200;
+    grid_size = n;
+    cell_size = 20;
+    view_width = width;
+    view_height = height;
+    current_player = 0;
+    computer_level = 1;
+    game_score[0] = game_score[1] = 0;
+    games_won[0] = games_won[1] = 0;
+
+    hwnd = show_window(0, width, height);
+    ASSERT_NE(hwnd, nullptr);
+    GetClientRect(hwnd, &client);
+    main_window = reinterpret_cast<window_handle>(hwnd);
+}
+
+void ViewWindowTest::TearDown() {
+    main_window = nullptr;
+    if (extra) {
+        DestroyWindow(extra);
+    }
+    if (hwnd) {
+        DestroyWindow(hwnd);
+    }
+}
+
+bool ViewWindowTest::in_client(int x, int y) const {
+    return x >= client.left && x < client.right && y >= client.top && y < client.bottom;
+}
+
+HWND ViewWindowTest::open_extra_window() {
+    extra = show_window(300, 200, 200);
+    return extra;
+}
+
+COLORREF ViewWindowTest::pixel(int x, int y) const {
+    return pixel_of(hwnd, x, y);
+}
+
+COLORREF ViewWindowTest::pixel_of(HWND window, int x, int y) const {
+    HDC dc = GetDC(window);
+    COLORREF colour = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return colour;
+}
+
+std::vector<COLORREF> ViewWindowTest::capture(RECT box) const {
+    std::vector<COLORREF> pixels;
+    HDC dc = GetDC(hwnd);
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            pixels.push_back(GetPixel(dc, x, y));
+        }
+    }
+    ReleaseDC(hwnd, dc);
+    return pixels;
+}
+
+void ViewWindowTest::paint(RECT box, COLORREF colour) const {
+    paint_window(hwnd, box, colour);
+}
+
+void ViewWindowTest::paint_window(HWND window, RECT box, COLORREF colour) const {
+    HDC dc = GetDC(window);
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &box, brush);
+    DeleteObject(brush);
+    ReleaseDC(window, dc);
+}
+
+TEXTMETRICA ViewWindowTest::font_metrics() const {
+    TEXTMETRICA metrics{};
+    HDC dc = GetDC(hwnd);
+    GetTextMetricsA(dc, &metrics);
+    ReleaseDC(hwnd, dc);
+    return metrics;
+}
+
+std::vector<COLORREF> ViewWindowTest::reference_text(RECT box, int x, int y,
+                                                     const char *text) const {
+    paint(box, test_red);
+    HDC dc = GetDC(hwnd);
+    SetTextColor(dc, test_white);
+    SetBkColor(dc, test_background);
+    TextOutA(dc, x, y, text, static_cast<int>(std::strlen(text)));
+    ReleaseDC(hwnd, dc);
+    return capture(box);
+}
+
+POINT ViewWindowTest::first_not_red(RECT box) const {
+    POINT corner{box.right, box.bottom};
+    HDC dc = GetDC(hwnd);
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            if (GetPixel(dc, x, y) != test_red) {
+                corner.x = x < corner.x ? x : corner.x;
+                corner.y = y < corner.y ? y : corner.y;
+            }
+        }
+    }
+    ReleaseDC(hwnd, dc);
+    return corner;
+}
