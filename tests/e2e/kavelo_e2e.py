@@ -1,0 +1,649 @@
+#!/usr/bin/env python3
+"""kavelo_e2e: plays Kavelo as a person does, under Wine on an X server, and checks the picture.
+
+Usage: kavelo_e2e.py --exe kavelo.exe [--out DIR] [--wine LAUNCHER] [--keeper EXE]
+                     [--shared-display]
+
+Only real input reaches the program: xdotool clicks on cells, menus opened by mouse and by Alt
+keys, dialog buttons, Escape and Enter, the About accelerators. Screenshots are read pixel by
+pixel against the layout of the view. A failed check prints the expected and the seen colour and
+keeps the screenshot in DIR.
+
+The test runs itself inside a Wine session of its own (scripts/wine-session.sh: a private X
+server and a fresh prefix), so that no window of another test lies over the game's or answers
+to its name. --shared-display uses the DISPLAY and WINEPREFIX that are set instead.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+import traceback
+
+import board_view as bv
+import x_display as xd
+from board_view import BACKGROUND, PLAYER_COLOURS
+from x_display import CheckFailed, pointer
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Dialog templates: caption, size in dialog units, and the centres of the controls clicked.
+TYPE_DIALOG = ("Size", 127, 127)
+LEVEL_DIALOG = ("Dialog", 130, 135)
+SIZE_DIALOG = ("Dialog", 137, 129)
+ABOUT_DIALOG = ("About", 126, 86)
+TYPE_BUTTONS = {"ok": (85, 22), "human_computer": (40, 75), "human_human": (40, 88),
+                "computer_computer": (40, 101)}
+LEVEL_BUTTONS = {"ok": (86, 24), "cancel": (86, 40), 1: (55, 73), 2: (55, 85), 3: (55, 97)}
+SIZE_BUTTONS = {"ok": (94, 21), 4: (33, 72), 8: (81, 72), 20: (85, 107)}
+ABOUT_OK = (62, 57)
+
+# Menu bar titles and the items of each popup, as indexes.
+FILE, KAVELO, HELP = 0, 1, 2
+POPUP_ITEMS = {FILE: 1, KAVELO: 2, HELP: 1}
+SETTINGS_ITEMS = 3
+
+
+class Game:
+    """One run of kavelo.exe and its main window as measured on the screen."""
+
+    def __init__(self, launcher, exe, log_path):
+        self.log = open(log_path, "ab")
+        self.process = subprocess.Popen(
+            [*launcher, exe], stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log
+        )
+        self.n = None
+        self.window = None
+        self.origin = None
+        self.menu = None
+        self.frame = None
+        self.baseline = None  # the unnamed windows mapped before any menu opened
+
+    def measure(self, n, timeout=20.0):
+        """Waits for the main window at its place and size for an n x n board, measures its
+        client origin and menu bar, and returns a fresh view of it."""
+        width, height = bv.view_size(n)
+        deadline = time.monotonic() + timeout
+        while True:
+            if self.process.poll() is not None:
+                raise CheckFailed(f"kavelo.exe ended with exit code {self.process.returncode}")
+            windows = xd.visible_windows("^Kavelo$")
+            if len(windows) == 1:
+                w = windows[0]
+                if (w.x, w.y, w.width, w.height) == (0, 0, width, height):
+                    break
+            if time.monotonic() > deadline:
+                raise CheckFailed(
+                    f"expected the main window {width} x {height} at (0, 0) for {n} x {n}, "
+                    f"found {windows}")
+            time.sleep(0.05)
+        self.window = w
+        self.n = n
+        # The pointer rests low on the right of the client area: off the grid, the panels,
+        # the menus and their popups.
+        pointer.set_rest(w.x + width - 16, w.y + height - 95)
+        screen = xd.wait_for(
+            lambda s: "the main window's caption is not drawn as active",
+            lambda s: s if xd._has_caption(s, w) else None,
+        )
+        self.frame = xd.Frame(screen, w)
+        self.origin = xd.wait_for(
+            lambda s: f"no client area of the view's background found in {w}",
+            lambda s: self._client_origin(s),
+        )
+        screen = xd.screenshot()
+        self.menu = xd.menu_bar_items(screen, self.frame, self.origin[1])
+        if self.baseline is None:
+            self.baseline = xd.unnamed_windows()
+        if len(self.menu) != 3:
+            raise CheckFailed(f"expected 3 menu bar titles, found {len(self.menu)}", screen)
+        return self.view()
+
+    def _client_origin(self, screen):
+        """The client area's top-left corner: below the caption and the menu bar, inside the
+        frame; it must be the background, and the frame must be as wide on every side."""
+        w, f = self.window, self.frame
+        middle = w.y + w.height // 2
+        left = w.x
+        while left < w.x + w.width // 2 and screen.pixel(left, middle) != BACKGROUND:
+            left += 1
+        top = f.caption_bottom
+        while top < w.y + w.height // 2 and screen.pixel(left + 1, top) != BACKGROUND:
+            top += 1
+        right = w.x + w.width - 1
+        while right > left and screen.pixel(right, middle) != BACKGROUND:
+            right -= 1
+        bottom = w.y + w.height - 1
+        while bottom > top and screen.pixel(left + 1, bottom) != BACKGROUND:
+            bottom -= 1
+        border = left - w.x
+        if border != f.border or w.x + w.width - 1 - right != border or (
+                w.y + w.height - 1 - bottom != border) or top - f.caption_bottom < 10:
+            return None
+        return left, top
+
+    def view(self, screen=None):
+        return bv.MainView(screen or xd.screenshot(), self.origin, self.n)
+
+    def wait_view(self, describe, probe, timeout=10.0):
+        """Waits until probe(view) holds on a fresh screenshot and returns (result, view)."""
+        found = {}
+
+        def on_screen(screen):
+            view = self.view(screen)
+            result = probe(view)
+            if result is not None and result is not False:
+                found["view"] = view
+                return result
+            return None
+
+        result = xd.wait_for(lambda s: describe(self.view(s)), on_screen, timeout)
+        return result, found["view"]
+
+    def click_cell(self, cell):
+        x, y = bv.cell_centre(*cell)
+        pointer.click(self.origin[0] + x, self.origin[1] + y)
+
+    def menu_by_mouse(self, title, item, sub_item=None):
+        """Opens a menu bar title by mouse and clicks an item (and an item of its submenu)."""
+        before = xd.unnamed_windows()
+        pointer.click(*self.menu[title])
+        popup = xd.wait_new_popup(before)
+        items = wait_items(popup, POPUP_ITEMS[title])
+        pointer.click(*items[item])
+        if sub_item is None:
+            return
+        submenu = xd.wait_new_popup(before | {popup.id})
+        items = wait_items(submenu, SETTINGS_ITEMS)
+        pointer.click(*items[sub_item])
+
+    def wait_exit(self, timeout=20.0):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise CheckFailed(f"kavelo.exe did not end within {timeout:.0f} s") from None
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait(10)
+
+
+def wait_items(popup, count, timeout=10.0):
+    """Waits until the popup shows `count` items and returns their points. The pointer stays
+    where it is: a nudge might land on the popup and highlight an item."""
+    deadline = time.monotonic() + timeout
+    while True:
+        screen = xd.screenshot()
+        items = xd.popup_items(screen, popup)
+        if len(items) == count:
+            return items
+        if time.monotonic() > deadline:
+            raise CheckFailed(f"expected {count} items in the menu {popup}, found {len(items)}",
+                              screen)
+        time.sleep(0.05)
+
+
+class Numbers:
+    """The pictures of the panel counts seen so far, by value: one value always shows the same
+    picture, in either panel and for either player, and two values never show the same one."""
+
+    def __init__(self):
+        self.pictures = {}
+
+    def check(self, checker, panel, player, value):
+        picture = checker.view.number(panel, player)
+        what = f"{panel} count of player {player}, due to be {value}"
+        if value in self.pictures:
+            if picture != self.pictures[value]:
+                checker.fail(what, f"it differs from the picture that {value} showed before")
+            return
+        for other, seen in self.pictures.items():
+            if seen == picture:
+                checker.fail(what, f"it shows the same picture as {other} did before")
+                return
+        self.pictures[value] = picture
+
+
+def require(checker, context):
+    if checker.misses:
+        raise CheckFailed(f"{context}:\n  {checker.report()}", checker.view.screen)
+
+
+def board_matches(model, numbers=None, tally=None):
+    """A probe: the view shows the model's board, scores (and tally), else None."""
+
+    def probe(view):
+        checker = bv.Checker(view)
+        checker.board(model)
+        if numbers is not None:
+            for player in (0, 1):
+                numbers.check(checker, "score", player, model.score[player])
+                if tally is not None:
+                    numbers.check(checker, "tally", player, tally[player])
+        return None if checker.misses else True
+
+    return probe
+
+
+def describe_board(model, numbers=None, tally=None):
+    def describe(view):
+        checker = bv.Checker(view)
+        checker.board(model)
+        if numbers is not None:
+            for player in (0, 1):
+                numbers.check(checker, "score", player, model.score[player])
+                if tally is not None:
+                    numbers.check(checker, "tally", player, tally[player])
+        return f"the board differs from the moves seen:\n  {checker.report()}"
+
+    return describe
+
+
+class Scenario:
+    """The steps of one session with the program, each relying on the state the last left."""
+
+    def __init__(self, args):
+        self.args = args
+        self.launcher = args.wine.split() if args.wine else ["/usr/lib/wine/wine64"]
+        self.numbers = Numbers()
+        self.tally = [0, 0]
+        self.level_pictures = {}
+        self.level_offset = None  # the level line's left edge less half the view's width
+        self.game = None
+
+    def start(self):
+        self.game = Game(self.launcher, self.args.exe, os.path.join(self.args.out, "game.log"))
+        return self.game
+
+    # Checks that several steps share.
+
+    def check_fresh_view(self, view, level):
+        """A new game's picture: background, grid, markers, counts at 0, the level line, the
+        tally and no result."""
+        checker = bv.Checker(view)
+        checker.grid_and_empty_board()
+        checker.background()
+        checker.markers()
+        checker.no_result()
+        for player in (0, 1):
+            self.numbers.check(checker, "score", player, 0)
+            self.numbers.check(checker, "tally", player, self.tally[player])
+        self.check_level_line(checker, level)
+        require(checker, f"a new {view.n} x {view.n} game")
+
+    def check_level_line(self, checker, level):
+        line = checker.view.level_line()
+        if line is None:
+            checker.fail("level line", f"no text at y = H - 75 for level {level}")
+            return
+        left, picture = line
+        offset = left - checker.view.width // 2
+        if self.level_offset is None:
+            self.level_offset = offset
+        elif offset != self.level_offset:
+            checker.fail("level line", f"starts {offset} pixels from the view's middle, "
+                         f"{self.level_offset} at first: not centred on the view's width")
+        if level in self.level_pictures:
+            if picture != self.level_pictures[level]:
+                checker.fail("level line", f"differs from the picture of level {level} before")
+        else:
+            for other, seen in self.level_pictures.items():
+                if seen == picture:
+                    checker.fail("level line", f"for level {level} shows level {other}")
+            self.level_pictures[level] = picture
+
+    def wait_fresh(self, level, timeout=10.0):
+        _, view = self.game.wait_view(
+            lambda v: f"no fresh empty {v.n} x {v.n} board", lambda v: not v.occupied_cells(),
+            timeout)
+        self.check_fresh_view(view, level)
+        return view
+
+    def human_computer_move(self, model, cell):
+        """Clicks an empty cell and waits for the person's dot and the computer's answer."""
+        before = set(model.owner)
+        due = 2 if model.n * model.n - len(before) >= 2 else 1
+        self.game.click_cell(cell)
+
+        def placed(view):
+            new = view.occupied_cells() - before
+            if cell in new and len(new) == due:
+                return new
+            return None
+
+        new, view = self.game.wait_view(
+            lambda v: f"after a click on {cell}: expected it and {due - 1} answer(s) to be "
+            f"new, new are {sorted(v.occupied_cells() - before)}", placed)
+        model.place(cell, 0)
+        for answer in new - {cell}:
+            model.place(answer, 1)
+        # the move that fills the board raises the tally, which finish() checks
+        tally = None if model.full() else self.tally
+        self.game.wait_view(describe_board(model, self.numbers, tally),
+                            board_matches(model, self.numbers, tally), timeout=3)
+        return new - {cell}
+
+    def finish(self, model, view):
+        """The result line and the tally of a game that model has seen to its end."""
+        score = model.score
+        total = 2 * (model.n - 1) ** 2
+        checker = bv.Checker(view)
+        if sum(score) != total:
+            checker.fail("triangles", f"{sum(score)} on the full board, {total} due")
+        checker.result(score)
+        if score[0] >= score[1]:
+            self.tally[0] += 1
+        if score[1] >= score[0]:
+            self.tally[1] += 1
+        for player in (0, 1):
+            self.numbers.check(checker, "tally", player, self.tally[player])
+        return checker
+
+    # The steps.
+
+    def step_start(self):
+        game = self.start()
+        view = game.measure(8)
+        self.check_fresh_view(view, 1)
+
+    def step_level_dialog(self):
+        game = self.game
+        model = bv.BoardModel(8)
+        self.human_computer_move(model, (3, 3))
+        xd.key("alt+k", "s", "l")  # Kavelo > Settings > Level by its access keys
+        dialog = xd.Dialog(*LEVEL_DIALOG)
+        dialog.click(*LEVEL_BUTTONS[2])
+        dialog.click(*LEVEL_BUTTONS["ok"])
+        dialog.wait_closed()
+        self.wait_fresh(2)
+        # Cancel by Escape keeps the game and the level
+        model = bv.BoardModel(8)
+        self.human_computer_move(model, (2, 5))
+        xd.key("alt+k", "s", "l")
+        dialog = xd.Dialog(*LEVEL_DIALOG)
+        dialog.click(*LEVEL_BUTTONS[3])
+        xd.key("Escape")
+        dialog.wait_closed()
+        _, view = game.wait_view(describe_board(model), board_matches(model))
+        checker = bv.Checker(view)
+        self.check_level_line(checker, 2)
+        require(checker, "after the Level dialog's Cancel")
+        # OK by Enter
+        xd.key("alt+k", "s", "l")
+        dialog = xd.Dialog(*LEVEL_DIALOG)
+        dialog.click(*LEVEL_BUTTONS[1])
+        xd.key("Return")
+        dialog.wait_closed()
+        self.wait_fresh(1)
+
+    def step_size_4(self):
+        xd.key("alt+k", "s", "s")  # Kavelo > Settings > Size
+        dialog = xd.Dialog(*SIZE_DIALOG)
+        dialog.click(*SIZE_BUTTONS[4])
+        dialog.click(*SIZE_BUTTONS["ok"])
+        dialog.wait_closed()
+        self.game.measure(4)
+        self.wait_fresh(1)
+
+    def step_human_computer_game(self):
+        game = self.game
+        model = bv.BoardModel(4)
+        order = [(c, r) for r in range(4) for c in range(4)]
+        first = None
+        while not model.full():
+            cell = next(c for c in order if c not in model.owner)
+            self.human_computer_move(model, cell)
+            if first is None:
+                first = cell
+            elif len(model.owner) == 4:
+                # a click on a dot does nothing: no dot, no answer
+                game.click_cell(first)
+                deadline = time.monotonic() + 0.6
+                while time.monotonic() < deadline:
+                    _, view = game.wait_view(describe_board(model), board_matches(model))
+                    if view.occupied_cells() != set(model.owner):
+                        raise CheckFailed("a click on a dot changed the board", view.screen)
+        _, view = game.wait_view(lambda v: "no result line after the last dot",
+                                 lambda v: v.result_marker() is not None or v.result_text())
+        checker = self.finish(model, view)
+        require(checker, f"the end of a Human <> Computer game {model.score[0]} : "
+                f"{model.score[1]}")
+
+    def step_human_human(self):
+        game = self.game
+        # Kavelo > Settings > Type by mouse; the Type dialog's caption is "Size"
+        game.menu_by_mouse(KAVELO, 1, 2)
+        dialog = xd.Dialog(*TYPE_DIALOG)
+        dialog.click(*TYPE_BUTTONS["human_human"])
+        dialog.click(*TYPE_BUTTONS["ok"])
+        dialog.wait_closed()
+        self.wait_fresh(1)
+        model = bv.BoardModel(4)
+        player = 0
+        for cell in [(0, 0), (1, 0), (0, 1), (1, 1), (0, 0), (3, 2)]:
+            before = set(model.owner)
+            game.click_cell(cell)
+            if cell in before:
+                # a click on a dot: nothing changes and the same player is still to move
+                time.sleep(0.3)
+                continue
+            game.wait_view(lambda v: f"no dot appeared at {cell}",
+                           lambda v: v.occupied_cells() == before | {cell})
+            model.place(cell, player)
+            player = 1 - player
+            game.wait_view(describe_board(model, self.numbers),
+                           board_matches(model, self.numbers), timeout=3)
+        if model.score != [1, 1]:
+            raise CheckFailed(f"the test's own moves scored {model.score}, not [1, 1]")
+
+    def step_computer_computer(self):
+        game = self.game
+        game.menu_by_mouse(KAVELO, 1, 2)
+        dialog = xd.Dialog(*TYPE_DIALOG)
+        dialog.click(*TYPE_BUTTONS["computer_computer"])
+        xd.key("Return")
+        dialog.wait_closed()
+
+        def state(view):
+            return len(view.occupied_cells()), view.result_marker(), view.result_text()
+
+        deadline = time.monotonic() + 60
+        while True:
+            (count, marker, text), screen = xd.settle(lambda s: state(game.view(s)), timeout=60)
+            if count == 16 and (marker is not None or text is not None):
+                break
+            if time.monotonic() > deadline:
+                raise CheckFailed("Computer <> Computer did not finish a 4 x 4 game within 60 s",
+                                  screen)
+        view = game.view(screen)
+        model = read_full_board(view)
+        checker = self.finish(model, view)
+        for player in (0, 1):
+            self.numbers.check(checker, "score", player, model.score[player])
+        require(checker, f"the end of a Computer <> Computer game {model.score[0]} : "
+                f"{model.score[1]}")
+
+    def step_size_20_and_back(self):
+        game = self.game
+        game.menu_by_mouse(KAVELO, 1, 2)
+        dialog = xd.Dialog(*TYPE_DIALOG)
+        dialog.click(*TYPE_BUTTONS["human_computer"])
+        dialog.click(*TYPE_BUTTONS["ok"])
+        dialog.wait_closed()
+        self.wait_fresh(1)
+        xd.key("alt+k", "s", "s")
+        dialog = xd.Dialog(*SIZE_DIALOG)
+        dialog.click(*SIZE_BUTTONS[20])
+        xd.key("Return")
+        dialog.wait_closed()
+        game.measure(20)
+        self.wait_fresh(1)
+        model = bv.BoardModel(20)
+        self.human_computer_move(model, (19, 19))
+        game.menu_by_mouse(KAVELO, 1, 0)  # Kavelo > Settings > Size by mouse
+        dialog = xd.Dialog(*SIZE_DIALOG)
+        dialog.click(*SIZE_BUTTONS[8])
+        dialog.click(*SIZE_BUTTONS["ok"])
+        dialog.wait_closed()
+        game.measure(8)
+        self.wait_fresh(1)
+
+    def step_new(self):
+        game = self.game
+        model = bv.BoardModel(8)
+        self.human_computer_move(model, (7, 0))
+        game.menu_by_mouse(KAVELO, 0)  # Kavelo > New
+        game.measure(8)
+        self.wait_fresh(1)
+
+    def step_about(self):
+        game = self.game
+        game.menu_by_mouse(HELP, 0)
+        dialog = xd.Dialog(*ABOUT_DIALOG)
+        dialog.click(*ABOUT_OK)
+        dialog.wait_closed()
+        for keys, close in (("alt+question", "Escape"), ("alt+slash", "Return")):
+            xd.key(keys)
+            dialog = xd.Dialog(*ABOUT_DIALOG)
+            xd.key(close)
+            dialog.wait_closed()
+        game.measure(8)
+        leftover = xd.unnamed_windows() - game.baseline
+        if leftover:
+            raise CheckFailed(f"menu popups left open after About: {sorted(leftover)}")
+
+    def step_exit_by_menu(self):
+        game = self.game
+        game.menu_by_mouse(FILE, 0)  # File > Exit
+        code = game.wait_exit()
+        if code != 0:
+            raise CheckFailed(f"File > Exit: exit code {code}, 0 due")
+
+    def step_exit_by_close_box(self):
+        game = self.start()
+        game.measure(8)
+        pointer.click(*game.frame.close_box())
+        code = game.wait_exit()
+        if code != 0:
+            raise CheckFailed(f"the close box: exit code {code}, 0 due")
+
+    def step_exit_by_keys(self):
+        game = self.start()
+        game.measure(8)
+        xd.key("alt+f", "x")
+        code = game.wait_exit()
+        if code != 0:
+            raise CheckFailed(f"Alt+F, X: exit code {code}, 0 due")
+
+    def steps(self):
+        return [
+            ("start: window, grid, panels", self.step_start),
+            ("Level dialog: OK, Cancel by Escape, OK by Enter", self.step_level_dialog),
+            ("Size dialog: 4 x 4", self.step_size_4),
+            ("Human <> Computer game on 4 x 4 to its result and tally",
+             self.step_human_computer_game),
+            ("Type dialog by mouse: Human <> Human", self.step_human_human),
+            ("Computer <> Computer plays a game by itself", self.step_computer_computer),
+            ("Size 20 x 20 and back to 8 x 8", self.step_size_20_and_back),
+            ("New by mouse", self.step_new),
+            ("About by menu, Alt+? and Alt+/", self.step_about),
+            ("File > Exit: exit code 0", self.step_exit_by_menu),
+            ("close box: exit code 0", self.step_exit_by_close_box),
+            ("Alt+F, X: exit code 0", self.step_exit_by_keys),
+        ]
+
+
+def read_full_board(view):
+    """A full board's triangles as the screen shows them: every block must show two halves,
+    each in one player's colour, split along one of its diagonals."""
+    model = bv.BoardModel(view.n)
+    checker = bv.Checker(view)
+    for r in range(view.n):
+        for c in range(view.n):
+            if not view.occupied((c, r)):
+                checker.fail(f"cell ({c}, {r})", "empty on a finished board")
+    for br in range(view.n - 1):
+        for bc in range(view.n - 1):
+            x0, y0 = bv.cell_centre(bc, br)
+            seen = {name: view.pixel(x0 + dx, y0 + dy) for name, (dx, dy) in bv.SAMPLES.items()}
+            halves = None
+            for split in (("tl", "br"), ("bl", "tr")):
+                colours = [seen[bv.HALF_WITHOUT[h][0]] for h in split]
+                if all(seen[bv.HALF_WITHOUT[h][0]] == seen[bv.HALF_WITHOUT[h][1]]
+                       for h in split) and all(c in PLAYER_COLOURS for c in colours):
+                    halves = [PLAYER_COLOURS.index(c) for c in colours]
+                    break
+            if halves is None:
+                checker.fail(f"block ({bc}, {br})",
+                             "not two triangles split along a diagonal: " + ", ".join(
+                                 f"{k} {bv.colour_name(v)}" for k, v in seen.items()))
+                continue
+            for player in halves:
+                model.score[player] += 1
+    require(checker, "the finished board")
+    return model
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--out", default=None, help="folder for screenshots and the game's log")
+    parser.add_argument("--wine", default=None, help="the command that runs a Windows program")
+    parser.add_argument("--keeper", default=None, help="the Wine session's keeper program")
+    parser.add_argument("--shared-display", action="store_true",
+                        help="use the DISPLAY and WINEPREFIX that are set")
+    args = parser.parse_args()
+    args.exe = os.path.abspath(args.exe)
+    args.out = os.path.abspath(args.out or os.path.join(os.getcwd(), "e2e-output"))
+    os.makedirs(args.out, exist_ok=True)
+
+    if not args.shared_display:
+        session = os.path.join(HERE, "..", "..", "scripts", "wine-session.sh")
+        keeper = ["--keeper", args.keeper] if args.keeper else []
+        command = [sys.executable, os.path.abspath(__file__), "--shared-display", "--exe",
+                   args.exe, "--out", args.out]
+        if args.wine:
+            command += ["--wine", args.wine]
+        sys.stdout.flush()
+        os.execv("/bin/bash", ["bash", session, *keeper, *command])
+    if not os.environ.get("DISPLAY") or not os.environ.get("WINEPREFIX"):
+        print("kavelo_e2e: --shared-display needs DISPLAY and WINEPREFIX", file=sys.stderr)
+        return 2
+
+    scenario = Scenario(args)
+    started = time.monotonic()
+    failed = None
+    for name, step in scenario.steps():
+        step_start = time.monotonic()
+        try:
+            step()
+        except CheckFailed as error:
+            failed = (name, error)
+            break
+        except Exception as error:  # a fault of the test itself, or a tool that failed
+            traceback.print_exc()
+            failed = (name, CheckFailed(f"{type(error).__name__}: {error}"))
+            break
+        print(f"ok   {name} ({time.monotonic() - step_start:.1f} s)", flush=True)
+    if scenario.game is not None:
+        scenario.game.kill()
+    if failed is None:
+        print(f"all steps passed in {time.monotonic() - started:.1f} s")
+        return 0
+    name, error = failed
+    print(f"FAIL {name}: {error}", flush=True)
+    screen = error.screen or xd.screenshot()
+    base = os.path.join(args.out, "failure")
+    screen.save(base + ".ppm")
+    if subprocess.run(["convert", base + ".ppm", base + ".png"], check=False).returncode == 0:
+        os.remove(base + ".ppm")
+        print(f"     screenshot: {base}.png")
+    else:
+        print(f"     screenshot: {base}.ppm")
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
