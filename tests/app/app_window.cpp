@@ -1,0 +1,237 @@
+// app_window.cpp: the main window opened in the test process, its dialogs driven from a helper.
+#include "app_window.h"
+
+#include <cstring>
+#include <thread>
+
+#include "board.h"
+#include "resource.h"
+#include "settings.h"
+#include "startup.h"
+#include "turns.h"
+#include "view.h"
+
+namespace {
+
+// The class outlives every window of the run, as in the program.
+void register_once() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    LoadStringA(instance, IDS_KAVELO_TITLE, window_title, 100);
+    LoadStringA(instance, IDS_KAVELO_CLASS, window_class_name, 100);
+    register_main_class(instance);
+    registered = true;
+}
+
+struct thread_dialog_search {
+    const char *caption;
+    HWND found;
+};
+
+BOOL CALLBACK match_dialog(HWND window, LPARAM data) {
+    auto *search = reinterpret_cast<thread_dialog_search *>(data);
+    char class_name[64] = "";
+    char text[64] = "";
+    GetClassNameA(window, class_name, sizeof class_name);
+    GetWindowTextA(window, text, sizeof text);
+    if (std::strcmp(class_name, "#32770") == 0 && std::strcmp(text, search->caption) == 0 &&
+        IsWindowVisible(window)) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Only the window thread's own dialogs count: other test programs share the desktop.
+HWND find_dialog(DWORD thread, const char *caption, int timeout_ms) {
+    const DWORD start = GetTickCount();
+    do {
+        thread_dialog_search search{caption, nullptr};
+        EnumThreadWindows(thread, match_dialog, reinterpret_cast<LPARAM>(&search));
+        if (search.found != nullptr) {
+            return search.found;
+        }
+        Sleep(10);
+    } while (static_cast<int>(GetTickCount() - start) < timeout_ms);
+    return nullptr;
+}
+
+} // namespace
+
+void AppWindowTest::SetUp() {
+    play_type = play_human_computer;
+    size_choice = size_8;
+    level_choice = level_1;
+    grid_size = 8;
+    cell_size = 20;
+    computer_level = 1;
+    view_width = 260;
+    view_height = 360;
+    game_open = 0;
+    dots_placed = 0;
+    current_player = 0;
+
+    register_once();
+    window_thread = GetCurrentThreadId();
+    ASSERT_TRUE(create_main_window(GetModuleHandleA(nullptr), SW_SHOWNORMAL));
+    hwnd = reinterpret_cast<HWND>(main_window);
+    pump_idle();
+}
+
+void AppWindowTest::TearDown() {
+    stop_autoplay();
+    if (hwnd != nullptr && IsWindow(hwnd)) {
+        DestroyWindow(hwnd);
+    }
+    pump_idle(20);
+}
+
+bool AppWindowTest::pump_until(const std::function<bool()> &done, int timeout_ms) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message != WM_QUIT) {
+                TranslateMessage(&message);
+                DispatchMessageA(&message);
+            }
+        }
+        if (done()) {
+            return true;
+        }
+        if (static_cast<int>(GetTickCount() - start) >= timeout_ms) {
+            return done();
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+}
+
+void AppWindowTest::pump_idle(int quiet_ms) {
+    DWORD quiet_since = GetTickCount();
+    const DWORD start = quiet_since;
+    while (static_cast<int>(GetTickCount() - quiet_since) < quiet_ms &&
+           GetTickCount() - start < 5000) {
+        MSG message;
+        bool any = false;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            any = true;
+            if (message.message != WM_QUIT) {
+                TranslateMessage(&message);
+                DispatchMessageA(&message);
+            }
+        }
+        if (any) {
+            quiet_since = GetTickCount();
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+}
+
+bool AppWindowTest::run_dialog(int command, const char *caption, const dialog_steps &steps) {
+    bool shown = false;
+    const DWORD thread = window_thread;
+    std::thread helper([&shown, thread, caption, &steps] {
+        HWND dialog = find_dialog(thread, caption, 5000);
+        if (dialog == nullptr) {
+            return;
+        }
+        shown = true;
+        steps(dialog);
+        // Left open by the steps (or by a fault): cancel it after a while.
+        const DWORD start = GetTickCount();
+        while (IsWindow(dialog) && GetTickCount() - start < 3000) {
+            Sleep(10);
+        }
+        if (IsWindow(dialog)) {
+            ADD_FAILURE() << "the dialog \"" << caption << "\" stayed open";
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        }
+    });
+    SendMessageA(hwnd, WM_COMMAND, command, 0);
+    helper.join();
+    return shown;
+}
+
+void AppWindowTest::click(HWND dialog, int id) {
+    SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+bool AppWindowTest::is_checked(HWND dialog, int id) {
+    return SendMessageA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void AppWindowTest::left_click(int x, int y) {
+    SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+}
+
+COLORREF AppWindowTest::pixel(int x, int y) const {
+    HDC dc = GetDC(hwnd);
+    const COLORREF colour = GetPixel(dc, x, y);
+    ReleaseDC(hwnd, dc);
+    return colour;
+}
+
+std::vector<COLORREF> AppWindowTest::capture(RECT box) const {
+    std::vector<COLORREF> pixels;
+    HDC dc = GetDC(hwnd);
+    for (int y = box.top; y < box.bottom; y = y + 1) {
+        for (int x = box.left; x < box.right; x = x + 1) {
+            pixels.push_back(GetPixel(dc, x, y));
+        }
+    }
+    ReleaseDC(hwnd, dc);
+    return pixels;
+}
+
+std::vector<COLORREF> AppWindowTest::reference_text(RECT box, int x, int y,
+                                                    const char *text) const {
+    HDC dc = GetDC(hwnd);
+    HBRUSH brush = CreateSolidBrush(app_background);
+    FillRect(dc, &box, brush);
+    DeleteObject(brush);
+    SetTextColor(dc, app_white);
+    SetBkColor(dc, app_background);
+    TextOutA(dc, x, y, text, static_cast<int>(std::strlen(text)));
+    ReleaseDC(hwnd, dc);
+    return capture(box);
+}
+
+TEXTMETRICA AppWindowTest::font_metrics() const {
+    TEXTMETRICA metrics{};
+    HDC dc = GetDC(hwnd);
+    GetTextMetricsA(dc, &metrics);
+    ReleaseDC(hwnd, dc);
+    return metrics;
+}
+
+COLORREF AppWindowTest::dot_colour(int column, int row) const {
+    // The dot box runs from 6 to 16 pixels right of and below the cell's corner at (45, 90).
+    return pixel(45 + 20 * column + 11, 90 + 20 * row + 11);
+}
+
+int AppWindowTest::cells_in(COLORREF colour) const {
+    int count = 0;
+    for (int row = 0; row < grid_size; row = row + 1) {
+        for (int column = 0; column < grid_size; column = column + 1) {
+            if (dot_colour(column, row) == colour) {
+                count = count + 1;
+            }
+        }
+    }
+    return count;
+}
+
+RECT AppWindowTest::window_rect() const {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    return r;
+}
+
+RECT AppWindowTest::client_rect() const {
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    return r;
+}

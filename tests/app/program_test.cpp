@@ -1,0 +1,181 @@
+// program_test.cpp: kavelo.exe run as a program: its window, and its exit code however it is
+// closed, also while the Computer <> Computer worker plays.
+#include <windows.h>
+
+#include <tlhelp32.h>
+
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "resource.h"
+
+namespace {
+
+struct window_search {
+    DWORD process;
+    const char *class_name;
+    const char *caption;
+    HWND found;
+};
+
+BOOL CALLBACK match_window(HWND window, LPARAM data) {
+    auto *search = reinterpret_cast<window_search *>(data);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char class_name[64] = "";
+    char caption[64] = "";
+    GetClassNameA(window, class_name, sizeof class_name);
+    GetWindowTextA(window, caption, sizeof caption);
+    if (process == search->process && IsWindowVisible(window) &&
+        std::strcmp(class_name, search->class_name) == 0 &&
+        std::strcmp(caption, search->caption) == 0) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A visible top-level window of the process; null after timeout_ms.
+HWND wait_for_window(DWORD process, const char *class_name, const char *caption,
+                     int timeout_ms = 10000) {
+    const DWORD start = GetTickCount();
+    do {
+        window_search search{process, class_name, caption, nullptr};
+        EnumWindows(match_window, reinterpret_cast<LPARAM>(&search));
+        if (search.found != nullptr) {
+            return search.found;
+        }
+        Sleep(10);
+    } while (static_cast<int>(GetTickCount() - start) < timeout_ms);
+    return nullptr;
+}
+
+int thread_count(DWORD process) {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    int count = 0;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+        if (entry.th32OwnerProcessID == process) {
+            count = count + 1;
+        }
+    }
+    CloseHandle(snapshot);
+    return count;
+}
+
+class Program : public ::testing::Test {
+  protected:
+    void start() {
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        char command[MAX_PATH + 2];
+        std::snprintf(command, sizeof command, "\"%s\"", KAVELO_EXE_PATH);
+        ASSERT_TRUE(CreateProcessA(KAVELO_EXE_PATH, command, nullptr, nullptr, FALSE, 0, nullptr,
+                                   nullptr, &startup, &process));
+        window = wait_for_window(process.dwProcessId, "KAVELO", "Kavelo");
+        ASSERT_NE(window, nullptr);
+        // Shown is not yet placed: the start-up is done once the loop waits for messages.
+        ASSERT_EQ(WaitForInputIdle(process.hProcess, 10000), 0u);
+    }
+
+    void TearDown() override {
+        if (process.hProcess != nullptr) {
+            if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) {
+                TerminateProcess(process.hProcess, 99);
+            }
+            CloseHandle(process.hThread);
+            CloseHandle(process.hProcess);
+        }
+    }
+
+    // Opens the dialog of command in the program, clicks id and OK there.
+    void choose(int command, const char *caption, int id) {
+        PostMessageA(window, WM_COMMAND, command, 0);
+        HWND dialog = wait_for_window(process.dwProcessId, "#32770", caption);
+        ASSERT_NE(dialog, nullptr) << caption;
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(GetDlgItem(dialog, id), BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &result);
+        SendMessageTimeoutA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0, SMTO_NORMAL, 10000, &result);
+        const DWORD begin = GetTickCount();
+        while (IsWindow(dialog) && GetTickCount() - begin < 5000) {
+            Sleep(10);
+        }
+        ASSERT_FALSE(IsWindow(dialog)) << caption << " stayed open";
+    }
+
+    // The exit code once the program has ended, or -1 when it still runs after 15 s.
+    long exit_code() {
+        if (WaitForSingleObject(process.hProcess, 15000) != WAIT_OBJECT_0) {
+            return -1;
+        }
+        DWORD code = 0;
+        GetExitCodeProcess(process.hProcess, &code);
+        return static_cast<long>(code);
+    }
+
+    PROCESS_INFORMATION process{};
+    HWND window = nullptr;
+};
+
+TEST_F(Program, ComesUpAtTheCornerAtTheBoardsSizeAndExitsWithZeroAfterFileExit) {
+    start();
+    RECT r{};
+    GetWindowRect(window, &r);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right, 260);
+    EXPECT_EQ(r.bottom, 360);
+    PostMessageA(window, WM_COMMAND, IDM_EXIT, 0);
+    EXPECT_EQ(exit_code(), 0);
+}
+
+// The ways a user ends the program: File > Exit, the close box (WM_CLOSE), and the system
+// menu's Close or Alt+F4 (SC_CLOSE).
+struct way_to_close {
+    const char *name;
+    UINT message;
+    WPARAM wparam;
+};
+const way_to_close ways_to_close[] = {
+    {"Exit", WM_COMMAND, IDM_EXIT},
+    {"close box", WM_CLOSE, 0},
+    {"Alt+F4", WM_SYSCOMMAND, SC_CLOSE},
+};
+
+TEST_F(Program, ClosingWhileNothingRunsExitsWithZero) {
+    for (const way_to_close &way : ways_to_close) {
+        SCOPED_TRACE(way.name);
+        start();
+        PostMessageA(window, way.message, way.wparam, 0);
+        EXPECT_EQ(exit_code(), 0);
+        TearDown();
+        process = PROCESS_INFORMATION{};
+    }
+}
+
+// Closed at a different moment of the worker's moves and pauses each time, many times over.
+TEST_F(Program, ClosingDuringComputerPlayAlwaysExitsWithZero) {
+    const int runs = 21;
+    for (int run = 0; run < runs; run = run + 1) {
+        const way_to_close &way = ways_to_close[run % 3];
+        SCOPED_TRACE(testing::Message() << "run " << run << ", " << way.name);
+        start();
+        choose(IDM_SIZE, "Dialog", IDC_SIZE_20); // a long game: the worker is still playing
+        const int threads = thread_count(process.dwProcessId);
+        choose(IDM_TYPE, "Size", IDC_TYPE_COMPUTER_COMPUTER);
+        Sleep((run * 37) % 200);
+        EXPECT_EQ(thread_count(process.dwProcessId), threads + 1) << "no worker playing";
+        PostMessageA(window, way.message, way.wparam, 0);
+        EXPECT_EQ(exit_code(), 0);
+        TearDown();
+        process = PROCESS_INFORMATION{};
+        if (HasFailure()) {
+            break;
+        }
+    }
+}
+
+} // namespace
