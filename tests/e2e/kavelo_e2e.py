@@ -21,6 +21,8 @@ import sys
 import time
 import traceback
 
+sys.dont_write_bytecode = True  # keep the source folder clean
+
 import board_view as bv
 import x_display as xd
 from board_view import BACKGROUND, PLAYER_COLOURS
@@ -85,7 +87,7 @@ class Game:
         pointer.set_rest(w.x + width - 16, w.y + height - 95)
         screen = xd.wait_for(
             lambda s: "the main window's caption is not drawn as active",
-            lambda s: s if xd._has_caption(s, w) else None,
+            lambda s: s if xd.has_active_caption(s, w) else None,
         )
         self.frame = xd.Frame(screen, w)
         self.origin = xd.wait_for(
@@ -140,6 +142,10 @@ class Game:
 
         result = xd.wait_for(lambda s: describe(self.view(s)), on_screen, timeout)
         return result, found["view"]
+
+    def key(self, *keys):
+        """Types keys into the main window once it has the focus."""
+        xd.key_to(self.window.id, *keys)
 
     def click_cell(self, cell):
         x, y = bv.cell_centre(*cell)
@@ -352,7 +358,7 @@ class Scenario:
         game = self.game
         model = bv.BoardModel(8)
         self.human_computer_move(model, (3, 3))
-        xd.key("alt+k", "s", "l")  # Kavelo > Settings > Level by its access keys
+        game.key("alt+k", "s", "l")  # Kavelo > Settings > Level by its access keys
         dialog = xd.Dialog(*LEVEL_DIALOG)
         dialog.click(*LEVEL_BUTTONS[2])
         dialog.click(*LEVEL_BUTTONS["ok"])
@@ -361,25 +367,26 @@ class Scenario:
         # Cancel by Escape keeps the game and the level
         model = bv.BoardModel(8)
         self.human_computer_move(model, (2, 5))
-        xd.key("alt+k", "s", "l")
+        game.key("alt+k", "s", "l")
         dialog = xd.Dialog(*LEVEL_DIALOG)
         dialog.click(*LEVEL_BUTTONS[3])
-        xd.key("Escape")
+        dialog.key("Escape")
         dialog.wait_closed()
         _, view = game.wait_view(describe_board(model), board_matches(model))
         checker = bv.Checker(view)
         self.check_level_line(checker, 2)
         require(checker, "after the Level dialog's Cancel")
         # OK by Enter
-        xd.key("alt+k", "s", "l")
+        game.key("alt+k", "s", "l")
         dialog = xd.Dialog(*LEVEL_DIALOG)
         dialog.click(*LEVEL_BUTTONS[1])
-        xd.key("Return")
+        dialog.key("Return")
         dialog.wait_closed()
         self.wait_fresh(1)
 
     def step_size_4(self):
-        xd.key("alt+k", "s", "s")  # Kavelo > Settings > Size
+        game = self.game
+        game.key("alt+k", "s", "s")  # Kavelo > Settings > Size
         dialog = xd.Dialog(*SIZE_DIALOG)
         dialog.click(*SIZE_BUTTONS[4])
         dialog.click(*SIZE_BUTTONS["ok"])
@@ -398,13 +405,12 @@ class Scenario:
             if first is None:
                 first = cell
             elif len(model.owner) == 4:
-                # a click on a dot does nothing: no dot, no answer
+                # a click on a dot does nothing: no dot, no answer; nothing is due to show,
+                # so the check waits a while before it looks
                 game.click_cell(first)
-                deadline = time.monotonic() + 0.6
-                while time.monotonic() < deadline:
-                    _, view = game.wait_view(describe_board(model), board_matches(model))
-                    if view.occupied_cells() != set(model.owner):
-                        raise CheckFailed("a click on a dot changed the board", view.screen)
+                time.sleep(0.5)
+                game.wait_view(describe_board(model, self.numbers, self.tally),
+                               board_matches(model, self.numbers, self.tally), timeout=3)
         _, view = game.wait_view(lambda v: "no result line after the last dot",
                                  lambda v: v.result_marker() is not None or v.result_text())
         checker = self.finish(model, view)
@@ -443,7 +449,7 @@ class Scenario:
         game.menu_by_mouse(KAVELO, 1, 2)
         dialog = xd.Dialog(*TYPE_DIALOG)
         dialog.click(*TYPE_BUTTONS["computer_computer"])
-        xd.key("Return")
+        dialog.key("Return")
         dialog.wait_closed()
 
         def state(view):
@@ -473,10 +479,10 @@ class Scenario:
         dialog.click(*TYPE_BUTTONS["ok"])
         dialog.wait_closed()
         self.wait_fresh(1)
-        xd.key("alt+k", "s", "s")
+        game.key("alt+k", "s", "s")
         dialog = xd.Dialog(*SIZE_DIALOG)
         dialog.click(*SIZE_BUTTONS[20])
-        xd.key("Return")
+        dialog.key("Return")
         dialog.wait_closed()
         game.measure(20)
         self.wait_fresh(1)
@@ -505,9 +511,9 @@ class Scenario:
         dialog.click(*ABOUT_OK)
         dialog.wait_closed()
         for keys, close in (("alt+question", "Escape"), ("alt+slash", "Return")):
-            xd.key(keys)
+            game.key(keys)
             dialog = xd.Dialog(*ABOUT_DIALOG)
-            xd.key(close)
+            dialog.key(close)
             dialog.wait_closed()
         game.measure(8)
         leftover = xd.unnamed_windows() - game.baseline
@@ -532,7 +538,7 @@ class Scenario:
     def step_exit_by_keys(self):
         game = self.start()
         game.measure(8)
-        xd.key("alt+f", "x")
+        game.key("alt+f", "x")
         code = game.wait_exit()
         if code != 0:
             raise CheckFailed(f"Alt+F, X: exit code {code}, 0 due")

@@ -222,7 +222,18 @@ def wait_new_popup(before, timeout=10.0):
         time.sleep(0.05)
 
 
-def key(*keys):
+def wait_focus(window_id, timeout=10.0):
+    """Waits until the X input focus is on the window: keys typed before would go elsewhere."""
+    deadline = time.monotonic() + timeout
+    while xdotool("getwindowfocus").strip() != str(window_id):
+        if time.monotonic() > deadline:
+            raise CheckFailed(f"the keyboard focus did not come to window {window_id}")
+        time.sleep(0.05)
+
+
+def key_to(window_id, *keys):
+    """Types keys into a window once it has the focus."""
+    wait_focus(window_id)
     xdotool("key", *keys)
 
 
@@ -322,7 +333,7 @@ class Dialog:
         self.window = find_window(pattern, timeout)
         screen = wait_for(
             lambda s: f"dialog {caption} has no caption drawn",
-            lambda s: s if _has_caption(s, self.window) else None,
+            lambda s: s if has_active_caption(s, self.window) else None,
             timeout,
         )
         frame = Frame(screen, self.window)
@@ -344,10 +355,14 @@ class Dialog:
         """Clicks at the dialog-unit position (x, y)."""
         pointer.click(*self.point(x, y))
 
+    def key(self, *keys):
+        key_to(self.window.id, *keys)
+
     def wait_closed(self, timeout=10.0):
         wait_gone(f"^{self.caption}$", timeout)
 
 
-def _has_caption(screen, window):
+def has_active_caption(screen, window):
+    """The caption is coloured (grey when the window is inactive)."""
     colour = screen.pixel(window.x + window.width // 2, window.y + 8)
     return colour is not None and not is_grey(colour)
