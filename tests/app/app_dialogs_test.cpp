@@ -175,11 +175,15 @@ TEST_F(Dialogs, EachSettingsDialogOpensWithTheFocusOnItsCommittedChoice) {
 }
 
 TEST_F(Dialogs, TypeOkToComputerComputerPlaysOneGameToItsEnd) {
+    // A board that keeps the worker busy well past the repaint that follows the dialog: a
+    // repaint after the end would rightly start another game.
+    choose(IDM_SIZE, "Dialog", IDC_SIZE_10);
     const int won_before = games_won[0] + games_won[1];
     const int started_before = workers_started;
     const int overlapping_before = workers_overlapping;
     choose(IDM_TYPE, "Size", IDC_TYPE_COMPUTER_COMPUTER);
     EXPECT_EQ(play_type, play_computer_computer);
+    ASSERT_LT(dots_placed, 100) << "the game ended before the dialog's repaint was done";
     ASSERT_TRUE(wait_for_game_end());
     EXPECT_EQ(workers_started - started_before, 1);
     EXPECT_EQ(workers_overlapping, overlapping_before);
@@ -240,28 +244,32 @@ TEST_F(Dialogs, SizeOkDuringComputerPlayLeavesOneWorkerOnTheNewBoard) {
     ASSERT_TRUE(pump_until([] { return dots_placed > 10; }, 10000));
     bool running_at_ok = false;
     int started_at_ok = 0;
+    int started_after_ok = 0;
     running_at_size.clear();
     SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(size_recorder));
-    ASSERT_TRUE(run_dialog(IDM_SIZE, "Dialog", [&running_at_ok, &started_at_ok](HWND dialog) {
-        click(dialog, IDC_SIZE_5);
+    ASSERT_TRUE(run_dialog(IDM_SIZE, "Dialog", [&](HWND dialog) {
+        click(dialog, IDC_SIZE_10);
         running_at_ok = autoplay_running == 1 && dots_placed < 400;
         started_at_ok = workers_started;
         click(dialog, IDOK);
+        started_after_ok = workers_started;
     }));
     SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(main_window_proc));
+    pump_idle();
     ASSERT_TRUE(running_at_ok);
-    // The move's WM_SIZE came once the old worker had been stopped, and started the new one.
+    // The move's WM_SIZE came once the old worker had been stopped, and started the one new
+    // worker; the OK's own new game started none.
     ASSERT_FALSE(running_at_size.empty());
     EXPECT_EQ(running_at_size[0], 0);
-    EXPECT_EQ(grid_size, 5);
-    EXPECT_EQ(window_rect().right, 200);
+    EXPECT_EQ(started_after_ok - started_at_ok, 1);
+    EXPECT_EQ(grid_size, 10);
+    EXPECT_EQ(window_rect().right, 300);
+    EXPECT_EQ(window_rect().bottom, 400);
     ASSERT_TRUE(wait_for_game_end());
-    // The move's WM_SIZE starts the one fresh worker; the old one had ended before.
-    EXPECT_EQ(workers_started - started_at_ok, 1);
     EXPECT_EQ(workers_overlapping, overlapping_before);
-    EXPECT_EQ(dots_placed, 25);
+    EXPECT_EQ(dots_placed, 100);
     EXPECT_EQ(cells_in(app_background), 0);
-    EXPECT_EQ(pixel(165, 100), app_background); // nothing beyond the 5 x 5 board
+    EXPECT_EQ(pixel(265, 150), app_background); // nothing beyond the 10 x 10 board
 }
 
 TEST_F(Dialogs, CancelDuringComputerPlayLeavesTheWorkerPlaying) {
