@@ -504,6 +504,41 @@ class Scenario:
         game.measure(8)
         self.wait_fresh(1)
 
+    def step_window_place(self):
+        game = self.game
+        model = bv.BoardModel(8)
+        self.human_computer_move(model, (4, 4))
+        # a drag by the caption leaves the window where it is dropped
+        y = game.frame.caption_middle
+        xd.xdotool("mousemove", game.window.x + 40, y, "mousedown", 1)
+        for step in range(1, 6):
+            xd.xdotool("mousemove", game.window.x + 40 + 20 * step, y + 10 * step)
+        xd.xdotool("mouseup", 1)
+        deadline = time.monotonic() + 10
+        while True:
+            w = xd.find_window("^Kavelo$")
+            if (w.x, w.y) == (100, 50):
+                break
+            if time.monotonic() > deadline:
+                raise CheckFailed(f"a drag by 100, 50 left the window at {w}")
+            time.sleep(0.05)
+        time.sleep(0.3)  # nothing is due to move it back: give a wrong move time to show
+        w = xd.find_window("^Kavelo$")
+        if (w.x, w.y, w.width, w.height) != (100, 50, 260, 360):
+            raise CheckFailed(f"after the drag the window went to {w}, not (100, 50)")
+        # New brings it back to the corner with a new game
+        game.key("alt+k", "n")
+        game.measure(8)
+        self.wait_fresh(1)
+        # the maximize box: the window keeps its place and size, with a new open game
+        model = bv.BoardModel(8)
+        self.human_computer_move(model, (5, 1))
+        pointer.click(*game.frame.maximize_box())
+        game.measure(8)
+        self.wait_fresh(1)
+        model = bv.BoardModel(8)
+        self.human_computer_move(model, (6, 6))
+
     def step_about(self):
         game = self.game
         game.menu_by_mouse(HELP, 0)
@@ -554,6 +589,8 @@ class Scenario:
             ("Computer <> Computer plays a game by itself", self.step_computer_computer),
             ("Size 20 x 20 and back to 8 x 8", self.step_size_20_and_back),
             ("New by mouse", self.step_new),
+            ("window: a drag moves it, New and the maximize box bring it back",
+             self.step_window_place),
             ("About by menu, Alt+? and Alt+/", self.step_about),
             ("File > Exit: exit code 0", self.step_exit_by_menu),
             ("close box: exit code 0", self.step_exit_by_close_box),

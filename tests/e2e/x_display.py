@@ -283,19 +283,33 @@ class Frame:
         self.caption_middle = (top + bottom) // 2
         self.screen = screen
 
-    def close_box(self):
-        """The centre of the right-most caption button, found from the right on the caption's
-        middle row."""
+    def caption_buttons(self):
+        """The centres of the caption buttons, right to left (close, maximize, minimize): the
+        grey runs on the caption's middle row, a run of touching buttons cut into pieces as
+        wide as the close box."""
         y = self.caption_middle
         x = self.window.x + self.window.width - self.border - 1
-        while is_grey(self.screen.pixel(x, y)):
+        while is_grey(self.screen.pixel(x, y)):  # the frame's edge
             x -= 1
-        while not is_grey(self.screen.pixel(x, y)):
-            x -= 1
-        right = x
-        while is_grey(self.screen.pixel(x, y)):
-            x -= 1
-        return ((x + 1 + right) // 2, y)
+        pieces = []
+        width = None
+        while len(pieces) < 3 and x > self.window.x + self.window.width // 2:
+            while not is_grey(self.screen.pixel(x, y)):
+                x -= 1
+            right = x
+            while is_grey(self.screen.pixel(x, y)):
+                x -= 1
+            left = x + 1
+            width = width or right - left + 1
+            for piece_right in range(right, left - 1, -width):
+                pieces.append(piece_right - width // 2)
+        return [(px, y) for px in pieces[:3]]
+
+    def close_box(self):
+        return self.caption_buttons()[0]
+
+    def maximize_box(self):
+        return self.caption_buttons()[1]
 
 
 def menu_bar_items(screen, frame, client_top):
