@@ -193,55 +193,61 @@ def wait_items(popup, count, timeout=10.0):
 
 class Numbers:
     """The pictures of the panel counts seen so far, by value: one value always shows the same
-    picture, in either panel and for either player, and two values never show the same one."""
+    picture, in either panel and for either player, and two values never show the same one.
+    A picture of a new value counts only once its whole screenshot has passed (commit)."""
 
     def __init__(self):
         self.pictures = {}
+        self.pending = {}
 
     def check(self, checker, panel, player, value):
         picture = checker.view.number(panel, player)
         what = f"{panel} count of player {player}, due to be {value}"
-        if value in self.pictures:
-            if picture != self.pictures[value]:
+        known = self.pictures.get(value, self.pending.get(value))
+        if known is not None:
+            if picture != known:
                 checker.fail(what, f"it differs from the picture that {value} showed before")
             return
-        for other, seen in self.pictures.items():
+        for other, seen in list(self.pictures.items()) + list(self.pending.items()):
             if seen == picture:
                 checker.fail(what, f"it shows the same picture as {other} did before")
                 return
-        self.pictures[value] = picture
+        self.pending[value] = picture
+
+    def commit(self, checker):
+        if not checker.misses:
+            self.pictures.update(self.pending)
+        self.pending = {}
 
 
-def require(checker, context):
+def require(checker, context, numbers=None):
+    if numbers is not None:
+        numbers.commit(checker)
     if checker.misses:
         raise CheckFailed(f"{context}:\n  {checker.report()}", checker.view.screen)
 
 
+def check_board(view, model, numbers=None, tally=None):
+    """The view against the model's board, scores (and tally)."""
+    checker = bv.Checker(view)
+    checker.board(model)
+    if numbers is not None:
+        for player in (0, 1):
+            numbers.check(checker, "score", player, model.score[player])
+            if tally is not None:
+                numbers.check(checker, "tally", player, tally[player])
+        numbers.commit(checker)
+    return checker
+
+
 def board_matches(model, numbers=None, tally=None):
     """A probe: the view shows the model's board, scores (and tally), else None."""
-
-    def probe(view):
-        checker = bv.Checker(view)
-        checker.board(model)
-        if numbers is not None:
-            for player in (0, 1):
-                numbers.check(checker, "score", player, model.score[player])
-                if tally is not None:
-                    numbers.check(checker, "tally", player, tally[player])
-        return None if checker.misses else True
-
-    return probe
+    return lambda view: None if check_board(view, model, numbers, tally).misses else True
 
 
 def describe_board(model, numbers=None, tally=None):
     def describe(view):
-        checker = bv.Checker(view)
-        checker.board(model)
-        if numbers is not None:
-            for player in (0, 1):
-                numbers.check(checker, "score", player, model.score[player])
-                if tally is not None:
-                    numbers.check(checker, "tally", player, tally[player])
+        checker = check_board(view, model, numbers, tally)
         return f"the board differs from the moves seen:\n  {checker.report()}"
 
     return describe
@@ -257,6 +263,7 @@ class Scenario:
         self.tally = [0, 0]
         self.level_pictures = {}
         self.level_offset = None  # the level line's left edge less half the view's width
+        self.level_pending = {}
         self.game = None
 
     def start(self):
@@ -265,9 +272,9 @@ class Scenario:
 
     # Checks that several steps share.
 
-    def check_fresh_view(self, view, level):
+    def fresh_view_checker(self, view, level):
         """A new game's picture: background, grid, markers, counts at 0, the level line, the
-        tally and no result."""
+        tally and no result. What it sees first is kept only by commit()."""
         checker = bv.Checker(view)
         checker.grid_and_empty_board()
         checker.background()
@@ -277,7 +284,7 @@ class Scenario:
             self.numbers.check(checker, "score", player, 0)
             self.numbers.check(checker, "tally", player, self.tally[player])
         self.check_level_line(checker, level)
-        require(checker, f"a new {view.n} x {view.n} game")
+        return checker
 
     def check_level_line(self, checker, level):
         line = checker.view.level_line()
@@ -287,24 +294,38 @@ class Scenario:
         left, picture = line
         offset = left - checker.view.width // 2
         if self.level_offset is None:
-            self.level_offset = offset
+            self.level_pending["offset"] = offset
         elif offset != self.level_offset:
             checker.fail("level line", f"starts {offset} pixels from the view's middle, "
                          f"{self.level_offset} at first: not centred on the view's width")
         if level in self.level_pictures:
             if picture != self.level_pictures[level]:
                 checker.fail("level line", f"differs from the picture of level {level} before")
-        else:
-            for other, seen in self.level_pictures.items():
-                if seen == picture:
-                    checker.fail("level line", f"for level {level} shows level {other}")
-            self.level_pictures[level] = picture
+            return
+        for other, seen in self.level_pictures.items():
+            if seen == picture:
+                checker.fail("level line", f"for level {level} shows level {other}")
+        self.level_pending[level] = picture
+
+    def commit(self, checker):
+        """Keeps the pictures first seen on a screenshot that passed every check."""
+        self.numbers.commit(checker)
+        if not checker.misses:
+            offset = self.level_pending.pop("offset", None)
+            if offset is not None:
+                self.level_offset = offset
+            self.level_pictures.update(self.level_pending)
+        self.level_pending = {}
 
     def wait_fresh(self, level, timeout=10.0):
+        def checked(view):
+            checker = self.fresh_view_checker(view, level)
+            self.commit(checker)
+            return checker
+
         _, view = self.game.wait_view(
-            lambda v: f"no fresh empty {v.n} x {v.n} board", lambda v: not v.occupied_cells(),
-            timeout)
-        self.check_fresh_view(view, level)
+            lambda v: f"no new {v.n} x {v.n} game:\n  {checked(v).report()}",
+            lambda v: not checked(v).misses, timeout)
         return view
 
     def human_computer_move(self, model, cell):
@@ -351,8 +372,8 @@ class Scenario:
 
     def step_start(self):
         game = self.start()
-        view = game.measure(8)
-        self.check_fresh_view(view, 1)
+        game.measure(8)
+        self.wait_fresh(1)
 
     def step_level_dialog(self):
         game = self.game
@@ -375,6 +396,7 @@ class Scenario:
         _, view = game.wait_view(describe_board(model), board_matches(model))
         checker = bv.Checker(view)
         self.check_level_line(checker, 2)
+        self.commit(checker)
         require(checker, "after the Level dialog's Cancel")
         # OK by Enter
         game.key("alt+k", "s", "l")
@@ -415,7 +437,7 @@ class Scenario:
                                  lambda v: v.result_marker() is not None or v.result_text())
         checker = self.finish(model, view)
         require(checker, f"the end of a Human <> Computer game {model.score[0]} : "
-                f"{model.score[1]}")
+                f"{model.score[1]}", self.numbers)
 
     def step_human_human(self):
         game = self.game
@@ -469,7 +491,7 @@ class Scenario:
         for player in (0, 1):
             self.numbers.check(checker, "score", player, model.score[player])
         require(checker, f"the end of a Computer <> Computer game {model.score[0]} : "
-                f"{model.score[1]}")
+                f"{model.score[1]}", self.numbers)
 
     def step_size_20_and_back(self):
         game = self.game
