@@ -285,15 +285,15 @@ class Frame:
 
     def caption_buttons(self):
         """The centres of the caption buttons, right to left (close, maximize, minimize): the
-        grey runs on the caption's middle row, a run of touching buttons cut into pieces as
+        grey runs on the caption's middle row, a run of touching buttons cut into parts as
         wide as the close box."""
         y = self.caption_middle
         x = self.window.x + self.window.width - self.border - 1
         while is_grey(self.screen.pixel(x, y)):  # the frame's edge
             x -= 1
-        pieces = []
+        centres = []
         width = None
-        while len(pieces) < 3 and x > self.window.x + self.window.width // 2:
+        while len(centres) < 3 and x > self.window.x + self.window.width // 2:
             while not is_grey(self.screen.pixel(x, y)):
                 x -= 1
             right = x
@@ -301,9 +301,9 @@ class Frame:
                 x -= 1
             left = x + 1
             width = width or right - left + 1
-            for piece_right in range(right, left - 1, -width):
-                pieces.append(piece_right - width // 2)
-        return [(px, y) for px in pieces[:3]]
+            for button_right in range(right, left - 1, -width):
+                centres.append(button_right - width // 2)
+        return [(px, y) for px in centres[:3]]
 
     def close_box(self):
         return self.caption_buttons()[0]
