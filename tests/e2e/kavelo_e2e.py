@@ -38,7 +38,7 @@ ABOUT_DIALOG = ("About", 126, 86)
 TYPE_BUTTONS = {"ok": (85, 22), "human_computer": (40, 75), "human_human": (40, 88),
                 "computer_computer": (40, 101)}
 LEVEL_BUTTONS = {"ok": (86, 24), "cancel": (86, 40), 1: (55, 73), 2: (55, 85), 3: (55, 97)}
-SIZE_BUTTONS = {"ok": (94, 21), 4: (33, 72), 8: (81, 72), 20: (85, 107)}
+SIZE_BUTTONS = {"ok": (94, 21), 4: (33, 72), 5: (33, 84), 8: (81, 72), 20: (85, 107)}
 ABOUT_OK = (62, 57)
 
 # Menu bar titles and the items of each popup, as indexes.
@@ -417,20 +417,20 @@ class Scenario:
         self.wait_fresh(1)
 
     def step_human_computer_game(self):
+        self.play_human_computer(4, poke_a_dot=True)
+
+    def play_human_computer(self, n, poke_a_dot=False):
+        """Clicks the first empty cell, row by row, until the board is full; then checks the
+        result line and the tally. With poke_a_dot, a click on the first dot comes between the
+        second and the third move, and must do nothing: no dot, no answer."""
         game = self.game
-        model = bv.BoardModel(4)
-        order = [(c, r) for r in range(4) for c in range(4)]
-        first = None
+        model = bv.BoardModel(n)
+        order = [(c, r) for r in range(n) for c in range(n)]
         while not model.full():
-            cell = next(c for c in order if c not in model.owner)
-            self.human_computer_move(model, cell)
-            if first is None:
-                first = cell
-            elif len(model.owner) == 4:
-                # a click on a dot does nothing: no dot, no answer; nothing is due to show,
-                # so the check waits a while before it looks
-                game.click_cell(first)
-                time.sleep(0.5)
+            self.human_computer_move(model, next(c for c in order if c not in model.owner))
+            if poke_a_dot and len(model.owner) == 4:
+                game.click_cell(order[0])
+                time.sleep(0.5)  # nothing is due to show: give a wrong answer time to appear
                 game.wait_view(describe_board(model, self.numbers, self.tally),
                                board_matches(model, self.numbers, self.tally), timeout=3)
         _, view = game.wait_view(lambda v: "no result line after the last dot",
@@ -438,6 +438,25 @@ class Scenario:
         checker = self.finish(model, view)
         require(checker, f"the end of a Human <> Computer game {model.score[0]} : "
                 f"{model.score[1]}", self.numbers)
+
+    def step_odd_board(self):
+        game = self.game
+        game.key("alt+k", "s", "s")
+        dialog = xd.Dialog(*SIZE_DIALOG)
+        dialog.click(*SIZE_BUTTONS[5])
+        dialog.click(*SIZE_BUTTONS["ok"])
+        dialog.wait_closed()
+        game.measure(5)
+        self.wait_fresh(1)
+        # 25 cells: the person's 13th dot fills the board and the computer has no answer
+        self.play_human_computer(5)
+        game.key("alt+k", "s", "s")
+        dialog = xd.Dialog(*SIZE_DIALOG)
+        dialog.click(*SIZE_BUTTONS[8])
+        dialog.key("Return")
+        dialog.wait_closed()
+        game.measure(8)
+        self.wait_fresh(1)
 
     def step_human_human(self):
         game = self.game
@@ -610,6 +629,8 @@ class Scenario:
             ("Type dialog by mouse: Human <> Human", self.step_human_human),
             ("Computer <> Computer plays a game by itself", self.step_computer_computer),
             ("Size 20 x 20 and back to 8 x 8", self.step_size_20_and_back),
+            ("Human <> Computer game on 5 x 5: the person fills the board",
+             self.step_odd_board),
             ("New by mouse", self.step_new),
             ("window: a drag moves it, New and the maximize box bring it back",
              self.step_window_place),
