@@ -346,27 +346,26 @@ class Scenario:
         model.place(cell, 0)
         for answer in new - {cell}:
             model.place(answer, 1)
-        # the move that fills the board raises the tally, which finish() checks
+        # the move that fills the board raises the tally, which the end of the game checks
         tally = None if model.full() else self.tally
         self.game.wait_view(describe_board(model, self.numbers, tally),
                             board_matches(model, self.numbers, tally), timeout=3)
         return new - {cell}
 
-    def finish(self, model, view):
-        """The result line and the tally of a game that model has seen to its end."""
-        score = model.score
-        total = 2 * (model.n - 1) ** 2
+    def end_checker(self, view, score, n, tally):
+        """The result line and the tally at the end of a game with this score."""
+        total = 2 * (n - 1) ** 2
         checker = bv.Checker(view)
         if sum(score) != total:
             checker.fail("triangles", f"{sum(score)} on the full board, {total} due")
         checker.result(score)
-        if score[0] >= score[1]:
-            self.tally[0] += 1
-        if score[1] >= score[0]:
-            self.tally[1] += 1
         for player in (0, 1):
-            self.numbers.check(checker, "tally", player, self.tally[player])
+            self.numbers.check(checker, "tally", player, tally[player])
         return checker
+
+    def tally_after(self, score):
+        """The tally once a game with this score has ended: a drawn game counts for both."""
+        return [self.tally[0] + (score[0] >= score[1]), self.tally[1] + (score[1] >= score[0])]
 
     # The steps.
 
@@ -433,11 +432,18 @@ class Scenario:
                 time.sleep(0.5)  # nothing is due to show: give a wrong answer time to appear
                 game.wait_view(describe_board(model, self.numbers, self.tally),
                                board_matches(model, self.numbers, self.tally), timeout=3)
-        _, view = game.wait_view(lambda v: "no result line after the last dot",
-                                 lambda v: v.result_marker() is not None or v.result_text())
-        checker = self.finish(model, view)
-        require(checker, f"the end of a Human <> Computer game {model.score[0]} : "
-                f"{model.score[1]}", self.numbers)
+        tally = self.tally_after(model.score)
+
+        def checked(view):
+            checker = self.end_checker(view, model.score, n, tally)
+            self.numbers.commit(checker)
+            return checker
+
+        game.wait_view(
+            lambda v: f"the end of a Human <> Computer game {model.score[0]} : "
+            f"{model.score[1]}:\n  {checked(v).report()}",
+            lambda v: not checked(v).misses, timeout=5)
+        self.tally = tally
 
     def step_odd_board(self):
         game = self.game
@@ -506,7 +512,8 @@ class Scenario:
                                   screen)
         view = game.view(screen)
         model = read_full_board(view)
-        checker = self.finish(model, view)
+        self.tally = self.tally_after(model.score)
+        checker = self.end_checker(view, model.score, model.n, self.tally)
         for player in (0, 1):
             self.numbers.check(checker, "score", player, model.score[player])
         require(checker, f"the end of a Computer <> Computer game {model.score[0]} : "
