@@ -56,15 +56,15 @@ stage() {
     count_ctest "$dir.ctest.log"
 }
 
-stage "native game tests" "$build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -- \
+stage "native game tests" "$build/native" -DKAVELO_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -- \
     ctest --test-dir "$build/native" -j "$jobs"
 
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-    stage "threading tests under ThreadSanitizer" "$build/tsan" -DKAVELO_SANITIZE=thread -- \
+    stage "threading tests under ThreadSanitizer" "$build/tsan" -DKAVELO_TESTS=ON -DKAVELO_SANITIZE=thread -- \
     ctest --test-dir "$build/tsan" -L threads -j "$jobs"
 
 stage "Windows build, tests under Wine" "$build/win" \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release -- \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release -DKAVELO_TESTS=ON -- \
     "$root/scripts/wine-session.sh" ctest --test-dir "$build/win" -j 8
 
 echo "$passed passed, $failed failed"
