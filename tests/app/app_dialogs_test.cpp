@@ -20,13 +20,15 @@ namespace {
 
 class Dialogs : public AppWindowTest {
   protected:
-    // Chooses id in the dialog of command and presses OK (or Cancel).
+    // Chooses id in the dialog of command and presses OK (or Cancel), then lets the window
+    // answer the repaint that the closed dialog leaves.
     void choose(int command, const char *caption, int id, int button = IDOK) {
         ASSERT_TRUE(run_dialog(command, caption, [id, button](HWND dialog) {
             click(dialog, id);
             click(dialog, button);
         }));
-        pump_idle();
+        HWND window = hwnd;
+        pump_until([window] { return !GetUpdateRect(window, nullptr, FALSE); }, 2000);
     }
 
     // Waits, pumping, until the worker has left with a full board.
@@ -177,13 +179,13 @@ TEST_F(Dialogs, EachSettingsDialogOpensWithTheFocusOnItsCommittedChoice) {
 TEST_F(Dialogs, TypeOkToComputerComputerPlaysOneGameToItsEnd) {
     // A board that keeps the worker busy well past the repaint that follows the dialog: a
     // repaint after the end would rightly start another game.
-    choose(IDM_SIZE, "Dialog", IDC_SIZE_10);
+    choose(IDM_SIZE, "Dialog", IDC_SIZE_20);
     const int won_before = games_won[0] + games_won[1];
     const int started_before = workers_started;
     const int overlapping_before = workers_overlapping;
     choose(IDM_TYPE, "Size", IDC_TYPE_COMPUTER_COMPUTER);
     EXPECT_EQ(play_type, play_computer_computer);
-    ASSERT_LT(dots_placed, 100) << "the game ended before the dialog's repaint was done";
+    ASSERT_LT(dots_placed, 400) << "the game ended before the dialog's repaint was done";
     ASSERT_TRUE(wait_for_game_end());
     EXPECT_EQ(workers_started - started_before, 1);
     EXPECT_EQ(workers_overlapping, overlapping_before);
@@ -287,22 +289,18 @@ TEST_F(Dialogs, CancelDuringComputerPlayLeavesTheWorkerPlaying) {
 }
 
 TEST_F(Dialogs, AboutClosesByOkAndByEscapeAndTouchesNothing) {
-    left_click(100, 150);
-    const int dots = dots_placed;
     ASSERT_TRUE(run_dialog(IDM_ABOUT, "About", [](HWND dialog) { click(dialog, IDOK); }));
     ASSERT_TRUE(run_dialog(IDM_ABOUT, "About", [](HWND dialog) {
         PostMessageA(GetDlgItem(dialog, IDOK), WM_KEYDOWN, VK_ESCAPE, 0);
     }));
     pump_idle();
-    EXPECT_EQ(FindWindowA("#32770", "About") == nullptr ||
-                  GetWindowThreadProcessId(FindWindowA("#32770", "About"), nullptr) !=
-                      window_thread,
-              true);
+    EXPECT_EQ(find_thread_dialog(window_thread, "About", 0), nullptr);
     EXPECT_EQ(play_type, play_human_computer);
     EXPECT_EQ(grid_size, 8);
     EXPECT_EQ(computer_level, 1);
+    EXPECT_EQ(level_choice, level_1);
     EXPECT_EQ(game_open, 1);
-    EXPECT_GE(dots, 2);
+    EXPECT_EQ(autoplay_running, 0);
 }
 
 // The results that the About dialog ends with, seen by calling it as the window does.
@@ -314,22 +312,24 @@ TEST_F(Dialogs, AboutEndsWithTheIdOfItsWayOut) {
     for (const way_out &w : {way_out{false, IDOK}, way_out{true, IDCANCEL}}) {
         SCOPED_TRACE(w.escape ? "Escape" : "OK");
         std::thread helper([this, w] {
-            const DWORD start = GetTickCount();
-            HWND about = nullptr;
-            while (about == nullptr && GetTickCount() - start < 5000) {
-                about = FindWindowA("#32770", "About");
-                if (about != nullptr && GetWindowThreadProcessId(about, nullptr) != window_thread) {
-                    about = nullptr;
+            // Pressed again should the window system drop it: the result stays the same.
+            for (int attempt = 0; attempt < 5; attempt = attempt + 1) {
+                HWND about = find_thread_dialog(window_thread, "About", 5000);
+                if (about == nullptr) {
+                    return;
                 }
-                Sleep(10);
-            }
-            if (about == nullptr) {
-                return;
-            }
-            if (w.escape) {
-                PostMessageA(GetDlgItem(about, IDOK), WM_KEYDOWN, VK_ESCAPE, 0);
-            } else {
-                click(about, IDOK);
+                if (w.escape) {
+                    PostMessageA(GetDlgItem(about, IDOK), WM_KEYDOWN, VK_ESCAPE, 0);
+                } else {
+                    click(about, IDOK);
+                }
+                const DWORD start = GetTickCount();
+                while (IsWindow(about) && GetTickCount() - start < 2000) {
+                    Sleep(10);
+                }
+                if (!IsWindow(about)) {
+                    return;
+                }
             }
         });
         const INT_PTR result = DialogBoxParamA(

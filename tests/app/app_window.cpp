@@ -45,8 +45,9 @@ BOOL CALLBACK match_dialog(HWND window, LPARAM data) {
     return TRUE;
 }
 
-// Only the window thread's own dialogs count: other test programs share the desktop.
-HWND find_dialog(DWORD thread, const char *caption, int timeout_ms) {
+} // namespace
+
+HWND find_thread_dialog(DWORD thread, const char *caption, int timeout_ms) {
     const DWORD start = GetTickCount();
     do {
         thread_dialog_search search{caption, nullptr};
@@ -58,8 +59,6 @@ HWND find_dialog(DWORD thread, const char *caption, int timeout_ms) {
     } while (static_cast<int>(GetTickCount() - start) < timeout_ms);
     return nullptr;
 }
-
-} // namespace
 
 void AppWindowTest::SetUp() {
     play_type = play_human_computer;
@@ -134,7 +133,7 @@ bool AppWindowTest::run_dialog(int command, const char *caption, const dialog_st
     bool shown = false;
     const DWORD thread = window_thread;
     std::thread helper([&shown, thread, caption, &steps] {
-        HWND dialog = find_dialog(thread, caption, 5000);
+        HWND dialog = find_thread_dialog(thread, caption, 5000);
         if (dialog == nullptr) {
             return;
         }

@@ -20,6 +20,10 @@ const COLORREF app_second = RGB(200, 0, 200);
 // steps that it takes there.
 using dialog_steps = std::function<void(HWND dialog)>;
 
+// The visible dialog captioned caption that belongs to thread: other test programs share the
+// desktop, and may show a dialog of the same caption at the same time. Null after timeout_ms.
+HWND find_thread_dialog(DWORD thread, const char *caption, int timeout_ms);
+
 class AppWindowTest : public ::testing::Test {
   protected:
     // The settings and the game state as at program start, then the main window made as the

@@ -212,15 +212,7 @@ TEST_F(Loop, AnAcceleratorBecomesTheCommandOnlyAndAQuitEndsTheLoop) {
     HWND window = hwnd;
     std::thread helper([&abouts, thread, window] {
         for (int i = 0; i < 2; i = i + 1) {
-            const DWORD start = GetTickCount();
-            HWND about = nullptr;
-            while (about == nullptr && GetTickCount() - start < 5000) {
-                about = FindWindowA("#32770", "About");
-                if (about != nullptr && GetWindowThreadProcessId(about, nullptr) != thread) {
-                    about = nullptr;
-                }
-                Sleep(10);
-            }
+            HWND about = find_thread_dialog(thread, "About", 5000);
             if (about == nullptr) {
                 break;
             }
