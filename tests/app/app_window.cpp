@@ -75,7 +75,8 @@ void AppWindowTest::SetUp() {
 
     register_once();
     window_thread = GetCurrentThreadId();
-    ASSERT_TRUE(create_main_window(GetModuleHandleA(nullptr), SW_SHOWNORMAL));
+    // Not activated: another test's keys and focus on the same display are left alone.
+    ASSERT_TRUE(create_main_window(GetModuleHandleA(nullptr), SW_SHOWNOACTIVATE));
     hwnd = reinterpret_cast<HWND>(main_window);
     pump_idle();
 }

@@ -39,11 +39,17 @@ wait_gone() {
     return 1
 }
 
-# Keys go to the focused window: focus $1 first (other programs' windows may come and go).
+# Keys go to the focused window: focus $1 first, and again until it holds (another program's
+# window may take the focus as it comes up).
 keys_to() {
-    local window=$1
+    local window=$1 tries=0
     shift
-    xdotool windowfocus --sync "$window" 2>/dev/null
+    while [ "$(xdotool getwindowfocus 2>/dev/null)" != "$window" ]; do
+        [ $tries -ge 20 ] && fail "the keyboard focus does not stay on window $window"
+        xdotool windowfocus --sync "$window" 2>/dev/null
+        sleep 0.05
+        tries=$((tries + 1))
+    done
     xdotool key --delay 60 "$@"
 }
 

@@ -132,6 +132,25 @@ TEST_F(Program, ComesUpAtTheCornerAtTheBoardsSizeAndExitsWithZeroAfterFileExit) 
     EXPECT_EQ(exit_code(), 0);
 }
 
+TEST_F(Program, ASecondCopyRunsOnItsOwn) {
+    start();
+    PROCESS_INFORMATION first = process;
+    HWND first_window = window;
+    process = PROCESS_INFORMATION{};
+    start();
+    EXPECT_NE(window, first_window);
+    EXPECT_EQ(WaitForSingleObject(first.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
+    PostMessageA(window, WM_COMMAND, IDM_EXIT, 0);
+    EXPECT_EQ(exit_code(), 0);
+    PostMessageA(first_window, WM_COMMAND, IDM_EXIT, 0);
+    EXPECT_EQ(WaitForSingleObject(first.hProcess, 15000), static_cast<DWORD>(WAIT_OBJECT_0));
+    DWORD code = 99;
+    GetExitCodeProcess(first.hProcess, &code);
+    EXPECT_EQ(code, 0u);
+    CloseHandle(first.hThread);
+    CloseHandle(first.hProcess);
+}
+
 // The ways a user ends the program: File > Exit, the close box (WM_CLOSE), and the system
 // menu's Close or Alt+F4 (SC_CLOSE).
 struct way_to_close {
