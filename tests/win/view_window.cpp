@@ -41,7 +41,7 @@ HWND show_window(int x, int w, int h) {
     HWND window = CreateWindowExA(0, window_class, "Kavelo view test", WS_OVERLAPPEDWINDOW, x, 0, w,
                                   h, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (window) {
-        ShowWindow(window, SW_SHOW);
+        ShowWindow(window, SW_SHOWNOACTIVATE); // keep the keyboard focus for tests that type
         UpdateWindow(window);
         pump_messages();
     }
