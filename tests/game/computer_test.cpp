@@ -115,6 +115,21 @@ INSTANTIATE_TEST_SUITE_P(
             "ColumnOfThreeOn4", 4, {{2, 1}, {2, 2}, {2, 3}}, {0, 0}, {3, 2}, {1, 2}, {1, 2}},
         choice_case{
             "TripleOn4", 4, {{1, 1}, {0, 2}, {2, 2}, {2, 3}}, {3, 0}, {2, 1}, {2, 1}, {1, 2}},
+        // Pattern 1 at the last anchor column and row of the triple search.
+        choice_case{"TripleInTheCornerOn4",
+                    4,
+                    {{2, 1}, {1, 2}, {3, 2}, {3, 3}},
+                    {0, 0},
+                    {3, 1},
+                    {3, 1},
+                    {2, 2}},
+        choice_case{"TripleAtTheLastAnchorOn8",
+                    8,
+                    {{6, 5}, {5, 6}, {7, 6}, {7, 7}},
+                    {0, 0},
+                    {7, 5},
+                    {7, 5},
+                    {6, 6}},
         choice_case{
             "RowOfThreeInTheTopRow", 8, {{2, 0}, {3, 0}, {4, 0}}, {7, 7}, {3, 1}, {3, 1}, {3, 1}},
         choice_case{"TopRowAndALowerRowOfThree",

@@ -1,6 +1,7 @@
 // worker_test.cpp: Computer <> Computer play on the worker thread, beside a window thread
 // that starts games, clicks and changes settings while the worker plays.
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
@@ -58,8 +59,12 @@ std::vector<view_call> only_named(const std::vector<view_call> &calls, const cha
 
 // The invariants of the shared game state. Call it only while the game stands still: in the
 // prepare of new_game_with, or once no worker runs.
-void expect_invariants(const std::string &where) {
+void expect_invariants(const std::string &where, bool after_stop = false) {
     const int n = grid_size;
+    // A Computer <> Computer game that isn't full always has a worker to play it.
+    if (!after_stop && game_play_type == play_computer_computer && dots_placed < n * n) {
+        EXPECT_EQ(autoplay_running, 1) << where << ": a game that no worker plays";
+    }
     EXPECT_EQ(dots_placed, dots_on_board()) << where;
     EXPECT_LE(dots_placed, n * n) << where;
     EXPECT_TRUE(current_player == 0 || current_player == 1) << where;
@@ -123,6 +128,7 @@ void expect_workers_one_after_another() {
 
 // The settings of a Computer <> Computer game; the next new game starts the worker.
 void start_computer_computer(int n, int level) {
+    game_play_type = play_human_computer; // the fixture's game
     play_type = play_computer_computer;
     set_board_size(n);
     set_level(level);
@@ -259,7 +265,7 @@ TEST_F(WorkerTest, ARepaintOrNewDuringPlayKeepsTheSameWorker) {
     EXPECT_EQ(game_open, 1);
 
     stop_autoplay();
-    expect_invariants("after the stop");
+    expect_invariants("after the stop", true);
     std::vector<view_call> dots = only_named(calls_of_current_game(), "draw_dot");
     ASSERT_GE(dots.size(), 3u);
     EXPECT_EQ(dots[0].colour, 0) << "player 0 opens the new game";
@@ -310,7 +316,7 @@ TEST_F(WorkerTest, ASettingsChangeStopsTheWorkerFirst) {
     stop_autoplay();
     const std::size_t after_stop = view_calls_named("draw_dot").size();
     EXPECT_EQ(autoplay_running, 0);
-    expect_invariants("after the stop");
+    expect_invariants("after the stop", true);
     ASSERT_TRUE(wait_for_worker_threads(10000));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(view_calls_named("draw_dot").size(), after_stop) << "the worker moved after its stop";
@@ -339,7 +345,7 @@ TEST_F(WorkerTest, AChangeOfPlayTypeLeavesNoWorkerMove) {
 
     stop_autoplay();
     play_type = play_human_computer;
-    new_game_with(check_then_open);
+    new_game_with(open_game);
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_EQ(count_named(calls_of_current_game(), "draw_dot"), 0u);
     click_open_game(cell_x(5), cell_y(5));
@@ -364,7 +370,7 @@ TEST_F(WorkerTest, AFailedStartIsTriedAgainByTheNextNewGame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(view_calls_named("draw_dot").size(), 0u);
 
-    new_game_with(check_then_open);
+    new_game_with(open_game);
     EXPECT_EQ(workers_started(), 1);
     wait_for_worker_end();
     EXPECT_EQ(dots_placed, 16);
@@ -402,7 +408,7 @@ TEST_F(WorkerTest, TheWindowThreadAndTheWorkerShareTheGame) {
             stop_autoplay();
             ++stops;
             EXPECT_EQ(autoplay_running, 0) << where;
-            expect_invariants(where + ", stopped");
+            expect_invariants(where + ", stopped", true);
             switch (choose() % 4) {
             case 0:
                 set_board_size(sizes[choose() % 6]);
@@ -427,11 +433,30 @@ TEST_F(WorkerTest, TheWindowThreadAndTheWorkerShareTheGame) {
         }
     }
     stop_autoplay();
-    expect_invariants("at the end");
+    expect_invariants("at the end", true);
     ASSERT_TRUE(wait_for_worker_threads(10000));
     expect_workers_one_after_another();
     EXPECT_GT(stops, 0);
     EXPECT_GT(workers_started(), 1);
+}
+
+// At program exit the window thread holds the game: the worker finishes the move it is making
+// and starts no other. Run in a child process, since the game stays held.
+TEST_F(WorkerTest, AtExitTheWorkerStartsNoFurtherMove) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            start_computer_computer(20, 1);
+            new_game_with(open_game);
+            if (!wait_for_dots_in_game(2)) {
+                std::exit(2);
+            }
+            hold_game_at_exit();
+            const std::size_t held = view_calls_named("draw_dot").size();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::exit(view_calls_named("draw_dot").size() == held ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
