@@ -64,15 +64,15 @@ TEST_F(Dialogs, SizeOkWithFourByFourResizesTheWindowAndDrawsAFourByFourGrid) {
     EXPECT_EQ(dots_placed, 0);
     // Five lines each way from (45, 90) towards (125, 170), and nothing beyond them.
     for (int i = 0; i <= 4; i = i + 1) {
-        EXPECT_EQ(pixel(45 + 20 * i, 130), app_white) << "vertical line " << i;
-        EXPECT_EQ(pixel(85, 90 + 20 * i), app_white) << "horizontal line " << i;
+        EXPECT_EQ(pixel(45 + 20 * i, 130), test_white) << "vertical line " << i;
+        EXPECT_EQ(pixel(85, 90 + 20 * i), test_white) << "horizontal line " << i;
     }
-    EXPECT_EQ(pixel(145, 130), app_background);
-    EXPECT_EQ(pixel(85, 190), app_background);
-    EXPECT_EQ(pixel(125, 170), app_background);
-    EXPECT_EQ(cells_in(app_background), 16);
+    EXPECT_EQ(pixel(145, 130), test_background);
+    EXPECT_EQ(pixel(85, 190), test_background);
+    EXPECT_EQ(pixel(125, 170), test_background);
+    EXPECT_EQ(cells_in(test_background), 16);
     left_click(120, 165); // column 3, row 3: the far cell takes a dot
-    EXPECT_EQ(dot_colour(3, 3), app_first);
+    EXPECT_EQ(dot_colour(3, 3), test_first);
 }
 
 TEST_F(Dialogs, SizeCancelChangesNothingAndTheNextOpeningShowsTheCommittedChoice) {
@@ -192,12 +192,12 @@ TEST_F(Dialogs, TypeOkToComputerComputerPlaysOneGameToItsEnd) {
     EXPECT_EQ(game_open, 0);
     const int won = games_won[0] + games_won[1];
     EXPECT_TRUE(won == won_before + 1 || won == won_before + 2) << won - won_before;
-    EXPECT_EQ(cells_in(app_background), 0);
+    EXPECT_EQ(cells_in(test_background), 0);
 
     // The result line (y 60) shows text; the tally shows the new counts.
     const RECT result{0, 60, client_rect().right, 60 + font_metrics().tmHeight};
     const std::vector<COLORREF> result_pixels = capture(result);
-    EXPECT_GT(std::count(result_pixels.begin(), result_pixels.end(), app_white), 0);
+    EXPECT_GT(std::count(result_pixels.begin(), result_pixels.end(), test_white), 0);
     const int y = view_height - 63;
     const RECT left{25, y, 65, y + font_metrics().tmHeight};
     const RECT right{view_width - 35, y, client_rect().right, y + font_metrics().tmHeight};
@@ -226,7 +226,7 @@ TEST_F(Dialogs, TypeOkDuringComputerPlayStopsTheWorkerBeforeTheChange) {
     // No computer move lands on the new game.
     pump_until([] { return false; }, 300);
     EXPECT_EQ(dots_placed, 0);
-    EXPECT_EQ(cells_in(app_background), 400);
+    EXPECT_EQ(cells_in(test_background), 400);
     EXPECT_EQ(game_open, 1);
 }
 
@@ -270,8 +270,8 @@ TEST_F(Dialogs, SizeOkDuringComputerPlayLeavesOneWorkerOnTheNewBoard) {
     ASSERT_TRUE(wait_for_game_end());
     EXPECT_EQ(workers_overlapping, overlapping_before);
     EXPECT_EQ(dots_placed, 100);
-    EXPECT_EQ(cells_in(app_background), 0);
-    EXPECT_EQ(pixel(265, 150), app_background); // nothing beyond the 10 x 10 board
+    EXPECT_EQ(cells_in(test_background), 0);
+    EXPECT_EQ(pixel(265, 150), test_background); // nothing beyond the 10 x 10 board
 }
 
 TEST_F(Dialogs, CancelDuringComputerPlayLeavesTheWorkerPlaying) {

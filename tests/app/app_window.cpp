@@ -167,46 +167,6 @@ void AppWindowTest::left_click(int x, int y) {
     SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
 }
 
-COLORREF AppWindowTest::pixel(int x, int y) const {
-    HDC dc = GetDC(hwnd);
-    const COLORREF colour = GetPixel(dc, x, y);
-    ReleaseDC(hwnd, dc);
-    return colour;
-}
-
-std::vector<COLORREF> AppWindowTest::capture(RECT box) const {
-    std::vector<COLORREF> pixels;
-    HDC dc = GetDC(hwnd);
-    for (int y = box.top; y < box.bottom; y = y + 1) {
-        for (int x = box.left; x < box.right; x = x + 1) {
-            pixels.push_back(GetPixel(dc, x, y));
-        }
-    }
-    ReleaseDC(hwnd, dc);
-    return pixels;
-}
-
-std::vector<COLORREF> AppWindowTest::reference_text(RECT box, int x, int y,
-                                                    const char *text) const {
-    HDC dc = GetDC(hwnd);
-    HBRUSH brush = CreateSolidBrush(app_background);
-    FillRect(dc, &box, brush);
-    DeleteObject(brush);
-    SetTextColor(dc, app_white);
-    SetBkColor(dc, app_background);
-    TextOutA(dc, x, y, text, static_cast<int>(std::strlen(text)));
-    ReleaseDC(hwnd, dc);
-    return capture(box);
-}
-
-TEXTMETRICA AppWindowTest::font_metrics() const {
-    TEXTMETRICA metrics{};
-    HDC dc = GetDC(hwnd);
-    GetTextMetricsA(dc, &metrics);
-    ReleaseDC(hwnd, dc);
-    return metrics;
-}
-
 COLORREF AppWindowTest::dot_colour(int column, int row) const {
     // The dot box runs from 6 to 16 pixels right of and below the cell's corner at (45, 90).
     return pixel(45 + 20 * column + 11, 90 + 20 * row + 11);

@@ -11,10 +11,7 @@
 
 #include <gtest/gtest.h>
 
-const COLORREF app_background = RGB(0, 0, 100);
-const COLORREF app_white = RGB(255, 255, 255);
-const COLORREF app_first = RGB(0, 0, 230);
-const COLORREF app_second = RGB(200, 0, 200);
+#include "window_pixels.h"
 
 // The dialog that a helper thread finds while the window thread runs its modal loop, and the
 // steps that it takes there.
@@ -47,12 +44,14 @@ class AppWindowTest : public ::testing::Test {
     static bool is_checked(HWND dialog, int id);
 
     void left_click(int x, int y);
-    COLORREF pixel(int x, int y) const;
-    std::vector<COLORREF> capture(RECT box) const;
+    COLORREF pixel(int x, int y) const { return window_pixel(hwnd, x, y); }
+    std::vector<COLORREF> capture(RECT box) const { return window_capture(hwnd, box); }
     // What TextOutA draws in white on the view background at (x, y), captured in box (which is
     // painted with the background first). Draws into the window: use it last.
-    std::vector<COLORREF> reference_text(RECT box, int x, int y, const char *text) const;
-    TEXTMETRICA font_metrics() const;
+    std::vector<COLORREF> reference_text(RECT box, int x, int y, const char *text) const {
+        return window_reference_text(hwnd, box, test_background, x, y, text);
+    }
+    TEXTMETRICA font_metrics() const { return window_font_metrics(hwnd); }
     // The colour at the middle of the dot box of cell (column, row).
     COLORREF dot_colour(int column, int row) const;
     // The cells of the n x n board whose dot centre has the given colour.

@@ -46,24 +46,24 @@ TEST_F(Startup, AnOpenNewGameIsDrawn) {
     EXPECT_EQ(view_width, 260);
     EXPECT_EQ(view_height, 360);
     // Background beside and inside the grid, white on its lines, the far corner left out.
-    EXPECT_EQ(pixel(5, 60), app_background);
-    EXPECT_EQ(pixel(56, 101), app_background);
-    EXPECT_EQ(pixel(45, 150), app_white);
-    EXPECT_EQ(pixel(205, 150), app_white);
-    EXPECT_EQ(pixel(100, 90), app_white);
-    EXPECT_EQ(pixel(100, 250), app_white);
-    EXPECT_EQ(pixel(205, 250), app_background);
-    EXPECT_EQ(cells_in(app_background), 64);
+    EXPECT_EQ(pixel(5, 60), test_background);
+    EXPECT_EQ(pixel(56, 101), test_background);
+    EXPECT_EQ(pixel(45, 150), test_white);
+    EXPECT_EQ(pixel(205, 150), test_white);
+    EXPECT_EQ(pixel(100, 90), test_white);
+    EXPECT_EQ(pixel(100, 250), test_white);
+    EXPECT_EQ(pixel(205, 250), test_background);
+    EXPECT_EQ(cells_in(test_background), 64);
 }
 
 using Clicks = AppWindowTest;
 
 TEST_F(Clicks, ACellGetsThePersonsDotAndTheComputersAnswer) {
     left_click(100, 150); // column 2, row 3
-    EXPECT_EQ(dot_colour(2, 3), app_first);
-    EXPECT_EQ(cells_in(app_first), 1);
-    EXPECT_EQ(cells_in(app_second), 1);
-    EXPECT_EQ(cells_in(app_background), 62);
+    EXPECT_EQ(dot_colour(2, 3), test_first);
+    EXPECT_EQ(cells_in(test_first), 1);
+    EXPECT_EQ(cells_in(test_second), 1);
+    EXPECT_EQ(cells_in(test_background), 62);
     EXPECT_EQ(dots_placed, 2);
     EXPECT_EQ(current_player, 1); // the computer moved last
 }
@@ -90,7 +90,7 @@ TEST_F(Clicks, AClosedGameTakesNoClicks) {
     EXPECT_EQ(game_open, 0);
     left_click(100, 150);
     EXPECT_EQ(dots_placed, 0);
-    EXPECT_EQ(cells_in(app_background), 64);
+    EXPECT_EQ(cells_in(test_background), 64);
 }
 
 using SizeAndPaint = AppWindowTest;
@@ -119,7 +119,7 @@ TEST_F(SizeAndPaint, AResizeOrAMoveIsUndoneByWmSizeOrNew) {
     EXPECT_EQ(r.top, 0);
     EXPECT_EQ(dots_placed, 0);
     EXPECT_EQ(game_open, 1);
-    EXPECT_EQ(cells_in(app_background), 64);
+    EXPECT_EQ(cells_in(test_background), 64);
 }
 
 TEST_F(SizeAndPaint, ARepaintStartsANewGameAndKeepsItOpen) {
@@ -129,7 +129,7 @@ TEST_F(SizeAndPaint, ARepaintStartsANewGameAndKeepsItOpen) {
     UpdateWindow(hwnd);
     EXPECT_EQ(dots_placed, 0);
     EXPECT_EQ(game_open, 1);
-    EXPECT_EQ(cells_in(app_background), 64);
+    EXPECT_EQ(cells_in(test_background), 64);
 }
 
 using Commands = AppWindowTest;

@@ -138,9 +138,9 @@ TEST_F(ViewWindowTest, PanelTextGoesIntoTheWindowItIsGiven) {
     HWND other = open_extra_window();
     const RECT area{20, 20, 60, 50};
     paint(area, test_red);
-    paint_window(other, area, test_red);
+    window_paint(other, area, test_red);
     draw_panel_text(reinterpret_cast<window_handle>(other), 25, 25, "88");
-    EXPECT_EQ(pixel_of(other, 25, 25), test_background) << "the box in the window given";
+    EXPECT_EQ(window_pixel(other, 25, 25), test_background) << "the box in the window given";
     EXPECT_EQ(pixel(25, 25), test_red) << "main_window untouched";
 }
 

@@ -1,8 +1,6 @@
 // view_window.cpp: opens the test's main window and reads its pixels back.
 #include "view_window.h"
 
-#include <cstring>
-
 #include "board.h"
 #include "settings.h"
 #include "turns.h"
@@ -85,60 +83,6 @@ bool ViewWindowTest::in_client(int x, int y) const {
 HWND ViewWindowTest::open_extra_window() {
     extra = show_window(300, 200, 200);
     return extra;
-}
-
-COLORREF ViewWindowTest::pixel(int x, int y) const {
-    return pixel_of(hwnd, x, y);
-}
-
-COLORREF ViewWindowTest::pixel_of(HWND window, int x, int y) const {
-    HDC dc = GetDC(window);
-    COLORREF colour = GetPixel(dc, x, y);
-    ReleaseDC(window, dc);
-    return colour;
-}
-
-std::vector<COLORREF> ViewWindowTest::capture(RECT box) const {
-    std::vector<COLORREF> pixels;
-    HDC dc = GetDC(hwnd);
-    for (int y = box.top; y < box.bottom; ++y) {
-        for (int x = box.left; x < box.right; ++x) {
-            pixels.push_back(GetPixel(dc, x, y));
-        }
-    }
-    ReleaseDC(hwnd, dc);
-    return pixels;
-}
-
-void ViewWindowTest::paint(RECT box, COLORREF colour) const {
-    paint_window(hwnd, box, colour);
-}
-
-void ViewWindowTest::paint_window(HWND window, RECT box, COLORREF colour) const {
-    HDC dc = GetDC(window);
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &box, brush);
-    DeleteObject(brush);
-    ReleaseDC(window, dc);
-}
-
-TEXTMETRICA ViewWindowTest::font_metrics() const {
-    TEXTMETRICA metrics{};
-    HDC dc = GetDC(hwnd);
-    GetTextMetricsA(dc, &metrics);
-    ReleaseDC(hwnd, dc);
-    return metrics;
-}
-
-std::vector<COLORREF> ViewWindowTest::reference_text(RECT box, int x, int y,
-                                                     const char *text) const {
-    paint(box, test_red);
-    HDC dc = GetDC(hwnd);
-    SetTextColor(dc, test_white);
-    SetBkColor(dc, test_background);
-    TextOutA(dc, x, y, text, static_cast<int>(std::strlen(text)));
-    ReleaseDC(hwnd, dc);
-    return capture(box);
 }
 
 POINT ViewWindowTest::first_not_red(RECT box) const {

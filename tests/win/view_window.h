@@ -10,11 +10,9 @@
 
 #include <gtest/gtest.h>
 
-const COLORREF test_background = RGB(0, 0, 100);
-const COLORREF test_white = RGB(255, 255, 255);
+#include "window_pixels.h"
+
 const COLORREF test_black = RGB(0, 0, 0);
-const COLORREF test_first = RGB(0, 0, 230);
-const COLORREF test_second = RGB(200, 0, 200);
 // Painted under a text so that its box, filled with the view background, shows.
 const COLORREF test_red = RGB(255, 0, 0);
 
@@ -41,22 +39,20 @@ class ViewWindowTest : public ::testing::Test {
     int view_w() const { return width; }
     int view_h() const { return height; }
     bool in_client(int x, int y) const;
-    COLORREF pixel(int x, int y) const;
-    // The pixels of box, row by row.
-    std::vector<COLORREF> capture(RECT box) const;
-    void paint(RECT box, COLORREF colour) const;
-    // The default font's metrics, as a fresh device context of the window has them.
-    TEXTMETRICA font_metrics() const;
+    COLORREF pixel(int x, int y) const { return window_pixel(hwnd, x, y); }
+    std::vector<COLORREF> capture(RECT box) const { return window_capture(hwnd, box); }
+    void paint(RECT box, COLORREF colour) const { window_paint(hwnd, box, colour); }
+    TEXTMETRICA font_metrics() const { return window_font_metrics(hwnd); }
     // What TextOutA draws in the view's colours at (x, y) over red, captured in box; box is
     // painted red first.
-    std::vector<COLORREF> reference_text(RECT box, int x, int y, const char *text) const;
+    std::vector<COLORREF> reference_text(RECT box, int x, int y, const char *text) const {
+        return window_reference_text(hwnd, box, test_red, x, y, text);
+    }
     // The leftmost and topmost pixels of box that are not red: a text box's corner.
     POINT first_not_red(RECT box) const;
 
     // A second window like the main one, shown at (300, 0); closed with the test.
     HWND open_extra_window();
-    COLORREF pixel_of(HWND window, int x, int y) const;
-    void paint_window(HWND window, RECT box, COLORREF colour) const;
 
     HWND hwnd = nullptr;
     HWND extra = nullptr;
