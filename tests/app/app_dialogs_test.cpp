@@ -51,11 +51,7 @@ class Dialogs : public AppWindowTest {
 TEST_F(Dialogs, SizeOkWithFourByFourResizesTheWindowAndDrawsAFourByFourGrid) {
     left_click(100, 150);
     choose(IDM_SIZE, "Dialog", IDC_SIZE_4);
-    const RECT r = window_rect();
-    EXPECT_EQ(r.left, 0);
-    EXPECT_EQ(r.top, 0);
-    EXPECT_EQ(r.right, 180);
-    EXPECT_EQ(r.bottom, 280);
+    EXPECT_TRUE(rect_is(window_rect(), 0, 0, 180, 280));
     EXPECT_EQ(grid_size, 4);
     EXPECT_EQ(size_choice, size_4);
     EXPECT_EQ(view_width, 180);

@@ -1,7 +1,6 @@
 // app_window.cpp: the main window opened in the test process, its dialogs driven from a helper.
 #include "app_window.h"
 
-#include <cstring>
 #include <thread>
 
 #include "board.h"
@@ -33,12 +32,7 @@ struct thread_dialog_search {
 
 BOOL CALLBACK match_dialog(HWND window, LPARAM data) {
     auto *search = reinterpret_cast<thread_dialog_search *>(data);
-    char class_name[64] = "";
-    char text[64] = "";
-    GetClassNameA(window, class_name, sizeof class_name);
-    GetWindowTextA(window, text, sizeof text);
-    if (std::strcmp(class_name, "#32770") == 0 && std::strcmp(text, search->caption) == 0 &&
-        IsWindowVisible(window)) {
+    if (shows_as(window, "#32770", search->caption)) {
         search->found = window;
         return FALSE;
     }
@@ -48,16 +42,14 @@ BOOL CALLBACK match_dialog(HWND window, LPARAM data) {
 } // namespace
 
 HWND find_thread_dialog(DWORD thread, const char *caption, int timeout_ms) {
-    const DWORD start = GetTickCount();
-    do {
-        thread_dialog_search search{caption, nullptr};
-        EnumThreadWindows(thread, match_dialog, reinterpret_cast<LPARAM>(&search));
-        if (search.found != nullptr) {
-            return search.found;
-        }
-        Sleep(10);
-    } while (static_cast<int>(GetTickCount() - start) < timeout_ms);
-    return nullptr;
+    thread_dialog_search search{caption, nullptr};
+    poll_until(
+        [thread, &search] {
+            EnumThreadWindows(thread, match_dialog, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        },
+        timeout_ms);
+    return search.found;
 }
 
 void AppWindowTest::SetUp() {
@@ -141,10 +133,7 @@ bool AppWindowTest::run_dialog(int command, const char *caption, const dialog_st
         shown = true;
         steps(dialog);
         // Left open by the steps (or by a fault): cancel it after a while.
-        const DWORD start = GetTickCount();
-        while (IsWindow(dialog) && GetTickCount() - start < 3000) {
-            Sleep(10);
-        }
+        poll_until([dialog] { return !IsWindow(dialog); }, 3000);
         if (IsWindow(dialog)) {
             ADD_FAILURE() << "the dialog \"" << caption << "\" stayed open";
             PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);

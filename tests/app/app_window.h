@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "window_pixels.h"
+#include "window_waits.h"
 
 // The dialog that a helper thread finds while the window thread runs its modal loop, and the
 // steps that it takes there.

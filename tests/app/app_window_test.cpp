@@ -99,11 +99,7 @@ TEST_F(SizeAndPaint, AResizeOrAMoveIsUndoneByWmSizeOrNew) {
     left_click(100, 150);
     MoveWindow(hwnd, 40, 30, 400, 420, TRUE); // a resize by the frame
     pump_idle();
-    RECT r = window_rect();
-    EXPECT_EQ(r.left, 0);
-    EXPECT_EQ(r.top, 0);
-    EXPECT_EQ(r.right, 260);
-    EXPECT_EQ(r.bottom, 360);
+    EXPECT_TRUE(rect_is(window_rect(), 0, 0, 260, 360));
     EXPECT_EQ(dots_placed, 0);
     EXPECT_EQ(game_open, 1);
 
@@ -114,7 +110,7 @@ TEST_F(SizeAndPaint, AResizeOrAMoveIsUndoneByWmSizeOrNew) {
     ASSERT_EQ(dots_placed, 2);
     game_open = 0;
     SendMessageA(hwnd, WM_COMMAND, IDM_NEW, 0);
-    r = window_rect();
+    const RECT r = window_rect();
     EXPECT_EQ(r.left, 0);
     EXPECT_EQ(r.top, 0);
     EXPECT_EQ(dots_placed, 0);

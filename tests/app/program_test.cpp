@@ -4,12 +4,13 @@
 
 #include <tlhelp32.h>
 
-#include <cstring>
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "resource.h"
+#include "window_waits.h"
 
 namespace {
 
@@ -24,13 +25,7 @@ BOOL CALLBACK match_window(HWND window, LPARAM data) {
     auto *search = reinterpret_cast<window_search *>(data);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    char class_name[64] = "";
-    char caption[64] = "";
-    GetClassNameA(window, class_name, sizeof class_name);
-    GetWindowTextA(window, caption, sizeof caption);
-    if (process == search->process && IsWindowVisible(window) &&
-        std::strcmp(class_name, search->class_name) == 0 &&
-        std::strcmp(caption, search->caption) == 0) {
+    if (process == search->process && shows_as(window, search->class_name, search->caption)) {
         search->found = window;
         return FALSE;
     }
@@ -40,16 +35,14 @@ BOOL CALLBACK match_window(HWND window, LPARAM data) {
 // A visible top-level window of the process; null after timeout_ms.
 HWND wait_for_window(DWORD process, const char *class_name, const char *caption,
                      int timeout_ms = 10000) {
-    const DWORD start = GetTickCount();
-    do {
-        window_search search{process, class_name, caption, nullptr};
-        EnumWindows(match_window, reinterpret_cast<LPARAM>(&search));
-        if (search.found != nullptr) {
-            return search.found;
-        }
-        Sleep(10);
-    } while (static_cast<int>(GetTickCount() - start) < timeout_ms);
-    return nullptr;
+    window_search search{process, class_name, caption, nullptr};
+    poll_until(
+        [&search] {
+            EnumWindows(match_window, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        },
+        timeout_ms);
+    return search.found;
 }
 
 int thread_count(DWORD process) {
@@ -65,6 +58,19 @@ int thread_count(DWORD process) {
     CloseHandle(snapshot);
     return count;
 }
+
+// The ways a user ends the program: File > Exit, the close box (WM_CLOSE), and the system
+// menu's Close or Alt+F4 (SC_CLOSE).
+struct way_to_close {
+    const char *name;
+    UINT message;
+    WPARAM wparam;
+};
+const way_to_close ways_to_close[] = {
+    {"Exit", WM_COMMAND, IDM_EXIT},
+    {"close box", WM_CLOSE, 0},
+    {"Alt+F4", WM_SYSCOMMAND, SC_CLOSE},
+};
 
 class Program : public ::testing::Test {
   protected:
@@ -99,11 +105,17 @@ class Program : public ::testing::Test {
         DWORD_PTR result = 0;
         SendMessageTimeoutA(GetDlgItem(dialog, id), BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &result);
         SendMessageTimeoutA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0, SMTO_NORMAL, 10000, &result);
-        const DWORD begin = GetTickCount();
-        while (IsWindow(dialog) && GetTickCount() - begin < 5000) {
-            Sleep(10);
-        }
+        poll_until([dialog] { return !IsWindow(dialog); }, 5000);
         ASSERT_FALSE(IsWindow(dialog)) << caption << " stayed open";
+    }
+
+    // Closes the program the given way, expects exit code 0 and ends the run, so that start()
+    // can begin the next one.
+    void close_expecting_zero(const way_to_close &way) {
+        PostMessageA(window, way.message, way.wparam, 0);
+        EXPECT_EQ(exit_code(), 0);
+        TearDown();
+        process = PROCESS_INFORMATION{};
     }
 
     // The exit code once the program has ended, or -1 when it still runs after 15 s.
@@ -124,10 +136,7 @@ TEST_F(Program, ComesUpAtTheCornerAtTheBoardsSizeAndExitsWithZeroAfterFileExit) 
     start();
     RECT r{};
     GetWindowRect(window, &r);
-    EXPECT_EQ(r.left, 0);
-    EXPECT_EQ(r.top, 0);
-    EXPECT_EQ(r.right, 260);
-    EXPECT_EQ(r.bottom, 360);
+    EXPECT_TRUE(rect_is(r, 0, 0, 260, 360));
     PostMessageA(window, WM_COMMAND, IDM_EXIT, 0);
     EXPECT_EQ(exit_code(), 0);
 }
@@ -151,27 +160,11 @@ TEST_F(Program, ASecondCopyRunsOnItsOwn) {
     CloseHandle(first.hProcess);
 }
 
-// The ways a user ends the program: File > Exit, the close box (WM_CLOSE), and the system
-// menu's Close or Alt+F4 (SC_CLOSE).
-struct way_to_close {
-    const char *name;
-    UINT message;
-    WPARAM wparam;
-};
-const way_to_close ways_to_close[] = {
-    {"Exit", WM_COMMAND, IDM_EXIT},
-    {"close box", WM_CLOSE, 0},
-    {"Alt+F4", WM_SYSCOMMAND, SC_CLOSE},
-};
-
 TEST_F(Program, ClosingWhileNothingRunsExitsWithZero) {
     for (const way_to_close &way : ways_to_close) {
         SCOPED_TRACE(way.name);
         start();
-        PostMessageA(window, way.message, way.wparam, 0);
-        EXPECT_EQ(exit_code(), 0);
-        TearDown();
-        process = PROCESS_INFORMATION{};
+        close_expecting_zero(way);
     }
 }
 
@@ -187,10 +180,7 @@ TEST_F(Program, ClosingDuringComputerPlayAlwaysExitsWithZero) {
         choose(IDM_TYPE, "Size", IDC_TYPE_COMPUTER_COMPUTER);
         Sleep((run * 37) % 200);
         EXPECT_EQ(thread_count(process.dwProcessId), threads + 1) << "no worker playing";
-        PostMessageA(window, way.message, way.wparam, 0);
-        EXPECT_EQ(exit_code(), 0);
-        TearDown();
-        process = PROCESS_INFORMATION{};
+        close_expecting_zero(way);
         if (HasFailure()) {
             break;
         }
