@@ -14,30 +14,31 @@ fail() {
     exit 1
 }
 
-# The program's visible X window named like $1 (an anchored pattern); empty after 10 s.
-wait_window() {
-    local tries=0 id
+# Runs "$@" every 0.1 s until it succeeds; fails after 10 s.
+within_10s() {
+    local tries=0
     while [ $tries -lt 100 ]; do
-        id=$(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && {
-            echo "$id"
-            return 0
-        }
+        "$@" && return 0
         sleep 0.1
         tries=$((tries + 1))
     done
     return 1
 }
 
-wait_gone() {
-    local tries=0
-    while [ $tries -lt 100 ]; do
-        xdotool search --all --onlyvisible --pid "$pid" --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    return 1
+# Prints the program's visible X window named like $1 (an anchored pattern); fails without one.
+visible_window() {
+    local id
+    id=$(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && echo "$id"
 }
+
+no_visible_window() {
+    ! xdotool search --all --onlyvisible --pid "$pid" --name "$1" >/dev/null 2>&1
+}
+
+# The program's visible X window named like $1, empty after 10 s; and its going, failed after 10 s.
+wait_window() { within_10s visible_window "$1"; }
+wait_gone() { within_10s no_visible_window "$1"; }
 
 # Keys go to the focused window: focus $1 first, and again until it holds (another program's
 # window may take the focus as it comes up).
