@@ -367,6 +367,17 @@ class Scenario:
         """The tally once a game with this score has ended: a drawn game counts for both."""
         return [self.tally[0] + (score[0] >= score[1]), self.tally[1] + (score[1] >= score[0])]
 
+    def choose(self, dialog, buttons, choice, confirm):
+        """In the settings dialog that was just opened, clicks the radio button of choice and
+        closes the dialog by confirm: "ok" clicks its OK button, any other value is a key."""
+        shown = xd.Dialog(*dialog)
+        shown.click(*buttons[choice])
+        if confirm == "ok":
+            shown.click(*buttons["ok"])
+        else:
+            shown.key(confirm)
+        shown.wait_closed()
+
     # The steps.
 
     def step_start(self):
@@ -379,19 +390,13 @@ class Scenario:
         model = bv.BoardModel(8)
         self.human_computer_move(model, (3, 3))
         game.key("alt+k", "s", "l")  # Kavelo > Settings > Level by its access keys
-        dialog = xd.Dialog(*LEVEL_DIALOG)
-        dialog.click(*LEVEL_BUTTONS[2])
-        dialog.click(*LEVEL_BUTTONS["ok"])
-        dialog.wait_closed()
+        self.choose(LEVEL_DIALOG, LEVEL_BUTTONS, 2, "ok")
         self.wait_fresh(2)
         # Cancel by Escape keeps the game and the level
         model = bv.BoardModel(8)
         self.human_computer_move(model, (2, 5))
         game.key("alt+k", "s", "l")
-        dialog = xd.Dialog(*LEVEL_DIALOG)
-        dialog.click(*LEVEL_BUTTONS[3])
-        dialog.key("Escape")
-        dialog.wait_closed()
+        self.choose(LEVEL_DIALOG, LEVEL_BUTTONS, 3, "Escape")
         _, view = game.wait_view(describe_board(model), board_matches(model))
         checker = bv.Checker(view)
         self.check_level_line(checker, 2)
@@ -399,19 +404,13 @@ class Scenario:
         require(checker, "after the Level dialog's Cancel")
         # OK by Enter
         game.key("alt+k", "s", "l")
-        dialog = xd.Dialog(*LEVEL_DIALOG)
-        dialog.click(*LEVEL_BUTTONS[1])
-        dialog.key("Return")
-        dialog.wait_closed()
+        self.choose(LEVEL_DIALOG, LEVEL_BUTTONS, 1, "Return")
         self.wait_fresh(1)
 
     def step_size_4(self):
         game = self.game
         game.key("alt+k", "s", "s")  # Kavelo > Settings > Size
-        dialog = xd.Dialog(*SIZE_DIALOG)
-        dialog.click(*SIZE_BUTTONS[4])
-        dialog.click(*SIZE_BUTTONS["ok"])
-        dialog.wait_closed()
+        self.choose(SIZE_DIALOG, SIZE_BUTTONS, 4, "ok")
         self.game.measure(4)
         self.wait_fresh(1)
 
@@ -448,19 +447,13 @@ class Scenario:
     def step_odd_board(self):
         game = self.game
         game.key("alt+k", "s", "s")
-        dialog = xd.Dialog(*SIZE_DIALOG)
-        dialog.click(*SIZE_BUTTONS[5])
-        dialog.click(*SIZE_BUTTONS["ok"])
-        dialog.wait_closed()
+        self.choose(SIZE_DIALOG, SIZE_BUTTONS, 5, "ok")
         game.measure(5)
         self.wait_fresh(1)
         # 25 cells: the person's 13th dot fills the board and the computer has no answer
         self.play_human_computer(5)
         game.key("alt+k", "s", "s")
-        dialog = xd.Dialog(*SIZE_DIALOG)
-        dialog.click(*SIZE_BUTTONS[8])
-        dialog.key("Return")
-        dialog.wait_closed()
+        self.choose(SIZE_DIALOG, SIZE_BUTTONS, 8, "Return")
         game.measure(8)
         self.wait_fresh(1)
 
@@ -468,10 +461,7 @@ class Scenario:
         game = self.game
         # Kavelo > Settings > Type by mouse; the Type dialog's caption is "Size"
         game.menu_by_mouse(KAVELO, 1, 2)
-        dialog = xd.Dialog(*TYPE_DIALOG)
-        dialog.click(*TYPE_BUTTONS["human_human"])
-        dialog.click(*TYPE_BUTTONS["ok"])
-        dialog.wait_closed()
+        self.choose(TYPE_DIALOG, TYPE_BUTTONS, "human_human", "ok")
         self.wait_fresh(1)
         model = bv.BoardModel(4)
         player = 0
@@ -494,10 +484,7 @@ class Scenario:
     def step_computer_computer(self):
         game = self.game
         game.menu_by_mouse(KAVELO, 1, 2)
-        dialog = xd.Dialog(*TYPE_DIALOG)
-        dialog.click(*TYPE_BUTTONS["computer_computer"])
-        dialog.key("Return")
-        dialog.wait_closed()
+        self.choose(TYPE_DIALOG, TYPE_BUTTONS, "computer_computer", "Return")
 
         def state(view):
             return len(view.occupied_cells()), view.result_marker(), view.result_text()
@@ -522,25 +509,16 @@ class Scenario:
     def step_size_20_and_back(self):
         game = self.game
         game.menu_by_mouse(KAVELO, 1, 2)
-        dialog = xd.Dialog(*TYPE_DIALOG)
-        dialog.click(*TYPE_BUTTONS["human_computer"])
-        dialog.click(*TYPE_BUTTONS["ok"])
-        dialog.wait_closed()
+        self.choose(TYPE_DIALOG, TYPE_BUTTONS, "human_computer", "ok")
         self.wait_fresh(1)
         game.key("alt+k", "s", "s")
-        dialog = xd.Dialog(*SIZE_DIALOG)
-        dialog.click(*SIZE_BUTTONS[20])
-        dialog.key("Return")
-        dialog.wait_closed()
+        self.choose(SIZE_DIALOG, SIZE_BUTTONS, 20, "Return")
         game.measure(20)
         self.wait_fresh(1)
         model = bv.BoardModel(20)
         self.human_computer_move(model, (19, 19))
         game.menu_by_mouse(KAVELO, 1, 0)  # Kavelo > Settings > Size by mouse
-        dialog = xd.Dialog(*SIZE_DIALOG)
-        dialog.click(*SIZE_BUTTONS[8])
-        dialog.click(*SIZE_BUTTONS["ok"])
-        dialog.wait_closed()
+        self.choose(SIZE_DIALOG, SIZE_BUTTONS, 8, "ok")
         game.measure(8)
         self.wait_fresh(1)
 
