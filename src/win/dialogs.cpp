@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "board.h"
+#include "main_window.h"
 #include "resource.h"
 #include "settings.h"
 #include "startup.h"
@@ -55,10 +56,9 @@ void commit_size() {
     }
     // Changing the size sends WM_SIZE before MoveWindow returns, and its answer starts a new
     // game: so no game lock may be held here.
-    MoveWindow(to_hwnd(main_window), 0, 0, grid_size * cell_size + 100, grid_size * cell_size + 200,
-               TRUE);
-    view_width = grid_size * cell_size + 100;
-    view_height = grid_size * cell_size + 200;
+    MoveWindow(to_hwnd(main_window), 0, 0, fixed_width(), fixed_height(), TRUE);
+    view_width = fixed_width();
+    view_height = fixed_height();
     size_choice = size_pending;
 }
 

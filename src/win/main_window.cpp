@@ -9,14 +9,14 @@
 #include "turns.h"
 #include "win_view.h"
 
-namespace {
-
 int fixed_width() {
     return grid_size * cell_size + 100;
 }
 int fixed_height() {
     return grid_size * cell_size + 200;
 }
+
+namespace {
 
 // The window's outer size at the screen's top-left corner. A change of size sends a nested
 // WM_SIZE before this returns, so no game lock may be held around it.
