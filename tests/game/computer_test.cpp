@@ -110,6 +110,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {1, 1},
                     {1, 1},
                     {1, 1}},
+        // The triple search runs over all its anchors before the double search begins, which
+        // would take the row of three at (0, 5) to (2, 5).
+        choice_case{"TripleBeforeDouble",
+                    8,
+                    {{3, 2}, {2, 3}, {4, 3}, {4, 4}, {0, 5}, {1, 5}, {2, 5}},
+                    {7, 7},
+                    {4, 2},
+                    {1, 6},
+                    {3, 3}},
+        // Anchors row by row: the row of three in row 1 comes before the column of three in
+        // column 1, which a scan column by column would find first.
+        choice_case{"AnchorsRowByRow",
+                    8,
+                    {{4, 1}, {5, 1}, {6, 1}, {1, 2}, {1, 3}, {1, 4}},
+                    {7, 7},
+                    {5, 2},
+                    {5, 2},
+                    {5, 2}},
+        // The single search's last anchor row, n - 2.
+        choice_case{
+            "SingleAtTheLastAnchorRow", 8, {{2, 6}, {3, 6}}, {0, 0}, {3, 7}, {3, 7}, {3, 7}},
         // Pattern 3 comes before pattern 4 at one anchor; level 1 only completes one triangle.
         choice_case{
             "ColumnOfThreeOn4", 4, {{2, 1}, {2, 2}, {2, 3}}, {0, 0}, {3, 2}, {1, 2}, {1, 2}},
