@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "view.h"
+#include "front_end.h"
 
 // Indexed [row][column]; 0 empty, 1 a dot of either player. The array is larger than the
 // largest board so that a new game can clear the row and the column just beyond the play area.

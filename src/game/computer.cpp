@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "board.h"
+#include "front_end.h"
 #include "settings.h"
 #include "turns.h"
-#include "view.h"
 
 namespace {
 

@@ -10,27 +10,16 @@ std::atomic<int> computer_level{1};
 std::atomic<int> view_width{8 * 20 + 100};
 std::atomic<int> view_height{8 * 20 + 200};
 
+const size_entry size_table[8] = {{size_4, 4}, {size_5, 5}, {size_6, 6},   {size_7, 7},
+                                  {size_8, 8}, {size_9, 9}, {size_10, 10}, {size_20, 20}};
+
 int grid_size_for_choice(int size_id) {
-    switch (size_id) {
-    case size_4:
-        return 4;
-    case size_5:
-        return 5;
-    case size_6:
-        return 6;
-    case size_7:
-        return 7;
-    case size_8:
-        return 8;
-    case size_9:
-        return 9;
-    case size_10:
-        return 10;
-    case size_20:
-        return 20;
-    default:
-        return 0;
+    for (const size_entry &entry : size_table) {
+        if (entry.size_id == size_id) {
+            return entry.n;
+        }
     }
+    return 0;
 }
 
 int level_for_choice(int level_id) {

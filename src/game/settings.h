@@ -41,6 +41,13 @@ extern std::atomic<int> computer_level; // 1, 2 or 3
 extern std::atomic<int> view_width;
 extern std::atomic<int> view_height;
 
+// Each SizeType id with its board side.
+struct size_entry {
+    int size_id;
+    int n;
+};
+extern const size_entry size_table[8];
+
 // The board side for a SizeType id, or 0 for an id outside the table.
 int grid_size_for_choice(int size_id);
 // The computer level for a Level id, or 0 for an id outside the table.

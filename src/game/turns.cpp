@@ -6,10 +6,9 @@
 
 #include "board.h"
 #include "computer.h"
+#include "front_end.h"
 #include "settings.h"
-#include "view.h"
 
-window_handle main_window = nullptr;
 std::atomic<int> current_player{0};
 std::atomic<int> dots_placed{0};
 std::atomic<int> autoplay_running{0};
@@ -18,6 +17,10 @@ namespace {
 
 // One lock keeps a worker's move and turn change apart from each new game and each click.
 // The objects are never destroyed: a worker may still run while the process ends.
+// It is not recursive: nothing may call MoveWindow, UpdateWindow or a dialog while it is held
+// (in a prepare step of new_game_with, say). Each of them can send the window a WM_SIZE or a
+// WM_PAINT before it returns, whose answer starts a new game and takes the lock again on the
+// same thread.
 std::mutex &game_lock = *new std::mutex;
 std::condition_variable &worker_ended = *new std::condition_variable;
 // 1 from the start of a worker until it has left its loop; guarded by game_lock.

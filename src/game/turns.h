@@ -33,8 +33,4 @@ void wait_for_worker_end();
 // it touches changes while the process ends.
 void hold_game_at_exit();
 
-// Starts autoplay_thread on a thread of its own; false when no thread could be started.
-// The Windows front end uses the run-time library's threads; the native tests a stand-in.
-bool start_worker_thread();
-
 #endif

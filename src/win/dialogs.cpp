@@ -54,8 +54,7 @@ void commit_size() {
         grid_size = size;
         cell_size = 20;
     }
-    // Changing the size sends WM_SIZE before MoveWindow returns, and its answer starts a new
-    // game: so no game lock may be held here.
+    // Changing the size sends WM_SIZE, with its new game, before MoveWindow returns.
     MoveWindow(to_hwnd(main_window), 0, 0, fixed_width(), fixed_height(), TRUE);
     view_width = fixed_width();
     view_height = fixed_height();

@@ -19,7 +19,7 @@ int fixed_height() {
 namespace {
 
 // The window's outer size at the screen's top-left corner. A change of size sends a nested
-// WM_SIZE before this returns, so no game lock may be held around it.
+// WM_SIZE, with its new game, before this returns.
 void move_to_fixed_place() {
     MoveWindow(to_hwnd(main_window), 0, 0, fixed_width(), fixed_height(), TRUE);
 }

@@ -8,6 +8,7 @@
 char window_title[100];
 char window_class_name[100];
 HINSTANCE app_instance = nullptr;
+window_handle main_window = nullptr;
 
 ATOM register_main_class(HINSTANCE instance) {
     WNDCLASSEXA window_class;

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "view.h"
+#include "front_end.h"
 
 // The game holds the main window as an opaque handle; only the front end knows it is an HWND.
 inline HWND to_hwnd(window_handle window) {

@@ -2,6 +2,7 @@
 #include <process.h>
 #include <cstdint>
 
+#include "front_end.h"
 #include "turns.h"
 
 namespace {

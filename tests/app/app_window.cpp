@@ -4,11 +4,12 @@
 #include <thread>
 
 #include "board.h"
+#include "front_end.h"
+#include "game_state.h"
 #include "resource.h"
 #include "settings.h"
 #include "startup.h"
 #include "turns.h"
-#include "view.h"
 
 namespace {
 
@@ -53,17 +54,7 @@ HWND find_thread_dialog(DWORD thread, const char *caption, int timeout_ms) {
 }
 
 void AppWindowTest::SetUp() {
-    play_type = play_human_computer;
-    size_choice = size_8;
-    level_choice = level_1;
-    grid_size = 8;
-    cell_size = 20;
-    computer_level = 1;
-    view_width = 260;
-    view_height = 360;
-    game_open = 0;
-    dots_placed = 0;
-    current_player = 0;
+    reset_to_program_start();
 
     register_once();
     window_thread = GetCurrentThreadId();

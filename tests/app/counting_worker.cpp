@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "front_end.h"
 #include "turns.h"
 
 std::atomic<int> workers_started{0};

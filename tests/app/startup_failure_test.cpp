@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "front_end.h"
 #include "startup.h"
-#include "view.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int);
 

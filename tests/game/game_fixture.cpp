@@ -13,27 +13,6 @@ namespace {
 
 char window_stand_in;
 
-int size_id_for(int n) {
-    switch (n) {
-    case 4:
-        return size_4;
-    case 5:
-        return size_5;
-    case 6:
-        return size_6;
-    case 7:
-        return size_7;
-    case 9:
-        return size_9;
-    case 10:
-        return size_10;
-    case 20:
-        return size_20;
-    default:
-        return size_8;
-    }
-}
-
 } // namespace
 
 window_handle test_window() {
@@ -44,21 +23,8 @@ void GameTest::SetUp() {
     stop_autoplay();
     ASSERT_TRUE(wait_for_worker_threads(10000));
     reset_worker_counts();
-    play_type = play_human_computer;
-    level_choice = level_1;
-    computer_level = 1;
-    cell_size = 20;
-    set_board_size(8);
+    reset_to_program_start();
     main_window = test_window();
-    // A test may have left dots anywhere; a new game clears only its own board.
-    for (auto &row : board) {
-        for (int &value : row) {
-            value = 0;
-        }
-    }
-    games_won[0] = 0;
-    games_won[1] = 0;
-    current_player = 0;
     game_open = 1;
     new_game();
     clear_view_calls();
@@ -67,13 +33,6 @@ void GameTest::SetUp() {
 void GameTest::TearDown() {
     stop_autoplay();
     EXPECT_TRUE(wait_for_worker_threads(10000));
-}
-
-void set_board_size(int n) {
-    size_choice = size_id_for(n);
-    grid_size = n;
-    view_width = n * 20 + 100;
-    view_height = n * 20 + 200;
 }
 
 void set_level(int level) {

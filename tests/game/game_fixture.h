@@ -9,9 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "computer.h"
-#include "view.h"
+#include "front_end.h"
+#include "game_state.h"
 
-// The settings at program start, the whole board empty, no worker, the tally at 0, a new open
+// No worker, the settings and the game state at program start (game_state.h), then a new open
 // game on the 8 x 8 board and an empty record of view calls. TearDown stops any worker and
 // waits until its thread has returned, so that no worker outlives its test.
 class GameTest : public ::testing::Test {
@@ -23,9 +24,7 @@ class GameTest : public ::testing::Test {
 // The handle that the tests set as main_window; the game passes it to every view call.
 window_handle test_window();
 
-// The settings for a board of side n (its size id, the view size n * 20 + 100 by n * 20 + 200)
-// and the level (1, 2 or 3); neither starts a game.
-void set_board_size(int n);
+// The settings for the level (1, 2 or 3); starts no game. set_board_size is in game_state.h.
 void set_level(int level);
 // set_board_size, then a new game, then an empty record: the start of most tests.
 void start_game_on(int n);

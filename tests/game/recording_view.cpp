@@ -34,6 +34,8 @@ view_call make_call(const char *name, window_handle window, std::vector<int> arg
 
 } // namespace
 
+window_handle main_window = nullptr;
+
 void clear_view() {
     record(make_call("clear_view", nullptr, {}));
 }

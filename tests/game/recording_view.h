@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "view.h"
+#include "front_end.h"
 
 // One call of a view operation. args holds the int arguments in their order (the window
 // apart); draw_game_scores holds the two game scores it would show, draw_win_tally the two

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "front_end.h"
 #include "turns.h"
 
 namespace {

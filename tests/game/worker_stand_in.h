@@ -2,7 +2,7 @@
 #ifndef KAVELO_TESTS_GAME_WORKER_STAND_IN_H
 #define KAVELO_TESTS_GAME_WORKER_STAND_IN_H
 
-// start_worker_thread (turns.h) runs autoplay_thread on a new detached std::thread, as the
+// start_worker_thread (front_end.h) runs autoplay_thread on a new detached std::thread, as the
 // Windows build does with the run-time library.
 
 // The next start fails: it returns false and starts nothing.

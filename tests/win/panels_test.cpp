@@ -7,8 +7,8 @@
 #include "view_window.h"
 
 #include "board.h"
+#include "front_end.h"
 #include "settings.h"
-#include "view.h"
 
 namespace {
 

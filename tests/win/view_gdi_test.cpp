@@ -6,9 +6,9 @@
 #include "view_window.h"
 
 #include "board.h"
+#include "front_end.h"
 #include "settings.h"
 #include "turns.h"
-#include "view.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 #include "view_window.h"
 
 #include "board.h"
+#include "front_end.h"
+#include "game_state.h"
 #include "settings.h"
 #include "turns.h"
-#include "view.h"
 
 namespace {
 
@@ -49,16 +50,10 @@ HWND show_window(int x, int w, int h) {
 } // namespace
 
 void ViewWindowTest::open_view(int n) {
-    width = n * 20 + 100;
-    height = n * 20 + 200;
-    grid_size = n;
-    cell_size = 20;
-    view_width = width;
-    view_height = height;
-    current_player = 0;
-    computer_level = 1;
-    game_score[0] = game_score[1] = 0;
-    games_won[0] = games_won[1] = 0;
+    reset_to_program_start();
+    set_board_size(n);
+    width = view_width;
+    height = view_height;
 
     hwnd = show_window(0, width, height);
     ASSERT_NE(hwnd, nullptr);
