@@ -48,6 +48,7 @@ void draw_dot(window_handle window, int column, int row) {
     view_call call = make_call("draw_dot", window, {column, row});
     call.colour = current_player;
     call.running = autoplay_running;
+    note_dot_drawn();
     record(call);
 }
 

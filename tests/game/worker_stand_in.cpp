@@ -1,12 +1,18 @@
 // worker_stand_in.cpp: the native worker start: autoplay_thread on a detached std::thread.
 #include "worker_stand_in.h"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
+#include <sstream>
+#include <string>
 #include <thread>
+
+#ifdef __linux__
+#include <unistd.h>
+#endif
 
 #include "front_end.h"
 #include "turns.h"
@@ -18,24 +24,38 @@ std::mutex &count_lock = *new std::mutex;
 std::condition_variable &count_changed = *new std::condition_variable;
 int started = 0;
 int finished = 0;
-int running = 0;
-int most_running = 0;
+int older_dots = 0;
 thread_local int this_run = 0;
+// The system's id of the newest worker's thread, 0 before it runs or where there is none.
+std::atomic<long> newest_thread_id{0};
+
+long system_thread_id() {
+#ifdef __linux__
+    return static_cast<long>(gettid());
+#else
+    return 0;
+#endif
+}
+
+// Whether the system shows the thread as blocked: state S in /proc (a busy or preempted thread
+// shows R).
+bool thread_is_blocked(long id) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(id) + "/stat");
+    std::string line;
+    if (id == 0 || !std::getline(stat, line)) {
+        return false;
+    }
+    // "id (name) state ...": the name may hold spaces and parentheses of its own.
+    const std::size_t name_end = line.rfind(')');
+    return name_end != std::string::npos && name_end + 2 < line.size() && line[name_end + 2] == 'S';
+}
 
 void run_worker(int run) {
     this_run = run;
-    {
-        std::unique_lock<std::mutex> hold(count_lock);
-        // A worker that has just left its loop may not have returned yet when the next one
-        // starts; give it a moment, so that only a worker still playing counts as a second.
-        count_changed.wait_for(hold, std::chrono::milliseconds(20), [] { return running == 0; });
-        ++running;
-        most_running = std::max(most_running, running);
-    }
+    newest_thread_id = system_thread_id();
     autoplay_thread();
     {
         std::lock_guard<std::mutex> hold(count_lock);
-        --running;
         ++finished;
     }
     count_changed.notify_all();
@@ -52,6 +72,7 @@ bool start_worker_thread() {
         std::lock_guard<std::mutex> hold(count_lock);
         run = ++started;
     }
+    newest_thread_id = 0;
     std::thread(run_worker, run).detach();
     return true;
 }
@@ -69,9 +90,19 @@ int worker_run() {
     return this_run;
 }
 
-int most_workers_at_once() {
+void note_dot_drawn() {
+    if (this_run == 0) {
+        return;
+    }
     std::lock_guard<std::mutex> hold(count_lock);
-    return most_running;
+    if (this_run < started) {
+        ++older_dots;
+    }
+}
+
+int older_worker_dots() {
+    std::lock_guard<std::mutex> hold(count_lock);
+    return older_dots;
 }
 
 bool wait_for_worker_threads(int timeout_ms) {
@@ -80,10 +111,22 @@ bool wait_for_worker_threads(int timeout_ms) {
                                   [] { return finished == started; });
 }
 
+bool wait_until_newest_worker_blocks(int timeout_ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!thread_is_blocked(newest_thread_id)) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 void reset_worker_counts() {
     std::lock_guard<std::mutex> hold(count_lock);
     started = 0;
     finished = 0;
-    most_running = 0;
+    older_dots = 0;
     fail_next = false;
+    newest_thread_id = 0;
 }

@@ -89,7 +89,7 @@ void expect_invariants(const std::string &where, bool after_stop = false) {
             EXPECT_EQ(*movers.begin(), 0) << where << ": a worker moved in another play type";
         }
     }
-    EXPECT_LE(most_workers_at_once(), 1) << where;
+    EXPECT_EQ(older_worker_dots(), 0) << where << ": two workers played at once";
 }
 
 void check_then_open() {
@@ -102,9 +102,9 @@ void check_then_repaint() {
     repaint();
 }
 
-// No two workers ever play at once: the dots of the worker runs, in the order they were
-// drawn, never return to a run once the next one has drawn. And a worker told to stop makes
-// at most one more move.
+// No two workers ever play at once: no worker draws once a newer one has started, and the dots
+// of the worker runs, in the order they were drawn, never return to a run once the next one has
+// drawn. And a worker told to stop makes at most one more move.
 void expect_workers_one_after_another() {
     std::set<int> done;
     std::map<int, int> after_stop;
@@ -123,7 +123,7 @@ void expect_workers_one_after_another() {
         done.insert(current);
         current = dot.worker;
     }
-    EXPECT_LE(most_workers_at_once(), 1);
+    EXPECT_EQ(older_worker_dots(), 0);
 }
 
 // The settings of a Computer <> Computer game; the next new game starts the worker.
@@ -212,7 +212,7 @@ TEST_P(ComputerComputerTest, TheWorkerPlaysTheSameWholeGameEveryTime) {
     EXPECT_EQ(second.scores[1], first.scores[1]);
     EXPECT_EQ(autoplay_running, 0);
     EXPECT_TRUE(wait_for_worker_threads(10000));
-    EXPECT_EQ(most_workers_at_once(), 1);
+    EXPECT_EQ(older_worker_dots(), 0);
 }
 
 std::vector<size_and_level> all_sizes_and_levels() {
@@ -306,8 +306,9 @@ TEST_F(WorkerTest, ANewGameAtTheEndIsPlayedThrough) {
     EXPECT_GE(taken_over, 1);
 }
 
-// A settings OK stops the worker after at most one more move, and then exactly one new worker
-// starts with the new settings, from the start of its random sequence.
+// A settings OK stops the worker, and once the stop has returned the stopped worker makes no
+// move, not even on the new game that the OK starts at once; exactly one new worker plays it,
+// with the new settings, from the start of its random sequence.
 TEST_F(WorkerTest, ASettingsChangeStopsTheWorkerFirst) {
     start_computer_computer(20, 3);
     new_game_with(open_game);
@@ -317,15 +318,17 @@ TEST_F(WorkerTest, ASettingsChangeStopsTheWorkerFirst) {
     const std::size_t after_stop = view_calls_named("draw_dot").size();
     EXPECT_EQ(autoplay_running, 0);
     expect_invariants("after the stop", true);
-    ASSERT_TRUE(wait_for_worker_threads(10000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(view_calls_named("draw_dot").size(), after_stop) << "the worker moved after its stop";
-
     set_board_size(4);
     set_level(2);
     new_game_with(open_game);
     EXPECT_EQ(workers_started(), 2);
     wait_for_worker_end();
+    ASSERT_TRUE(wait_for_worker_threads(10000));
+    std::size_t stopped_worker_dots = 0;
+    for (const view_call &dot : view_calls_named("draw_dot")) {
+        stopped_worker_dots += dot.worker == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(stopped_worker_dots, after_stop) << "the worker moved after its stop";
     const std::vector<view_call> dots = only_named(calls_of_current_game(), "draw_dot");
     ASSERT_EQ(dots.size(), 16u);
     EXPECT_EQ(dots[0].args, (std::vector<int>{1, 3}));
@@ -346,7 +349,7 @@ TEST_F(WorkerTest, AChangeOfPlayTypeLeavesNoWorkerMove) {
     stop_autoplay();
     play_type = play_human_computer;
     new_game_with(open_game);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_TRUE(wait_for_worker_threads(10000)); // the stopped worker's thread has returned
     EXPECT_EQ(count_named(calls_of_current_game(), "draw_dot"), 0u);
     click_open_game(cell_x(5), cell_y(5));
     const std::vector<view_call> dots = only_named(calls_of_current_game(), "draw_dot");
@@ -367,7 +370,6 @@ TEST_F(WorkerTest, AFailedStartIsTriedAgainByTheNextNewGame) {
     EXPECT_EQ(workers_started(), 0);
     stop_autoplay(); // nothing to wait for
     wait_for_worker_end();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(view_calls_named("draw_dot").size(), 0u);
 
     new_game_with(open_game);
@@ -441,7 +443,8 @@ TEST_F(WorkerTest, TheWindowThreadAndTheWorkerShareTheGame) {
 }
 
 // At program exit the window thread holds the game: the worker finishes the move it is making
-// and starts no other. Run in a child process, since the game stays held.
+// and starts no other; after its pause it blocks on the held game. Run in a child process,
+// since the game stays held.
 TEST_F(WorkerTest, AtExitTheWorkerStartsNoFurtherMove) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -453,7 +456,9 @@ TEST_F(WorkerTest, AtExitTheWorkerStartsNoFurtherMove) {
             }
             hold_game_at_exit();
             const std::size_t held = view_calls_named("draw_dot").size();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!wait_until_newest_worker_blocks(10000)) {
+                std::exit(3);
+            }
             std::exit(view_calls_named("draw_dot").size() == held ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
