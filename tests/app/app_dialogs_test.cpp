@@ -219,8 +219,10 @@ TEST_F(Dialogs, TypeOkDuringComputerPlayStopsTheWorkerBeforeTheChange) {
     ASSERT_TRUE(running_at_ok);
     EXPECT_EQ(play_type, play_human_human);
     EXPECT_EQ(autoplay_running, 0);
-    // No computer move lands on the new game.
-    pump_until([] { return false; }, 300);
+    // No computer move lands on the new game: the stopped worker's thread has returned and the
+    // window has answered all it was sent.
+    ASSERT_TRUE(pump_until([] { return workers_playing == 0; }, 10000));
+    pump_idle();
     EXPECT_EQ(dots_placed, 0);
     EXPECT_EQ(cells_in(test_background), 400);
     EXPECT_EQ(game_open, 1);
@@ -319,11 +321,7 @@ TEST_F(Dialogs, AboutEndsWithTheIdOfItsWayOut) {
                 } else {
                     click(about, IDOK);
                 }
-                const DWORD start = GetTickCount();
-                while (IsWindow(about) && GetTickCount() - start < 2000) {
-                    Sleep(10);
-                }
-                if (!IsWindow(about)) {
+                if (poll_until([about] { return !IsWindow(about); }, 2000)) {
                     return;
                 }
             }

@@ -93,6 +93,30 @@ TEST_F(Clicks, AClosedGameTakesNoClicks) {
     EXPECT_EQ(cells_in(test_background), 64);
 }
 
+// Every click shows the system cross, on an open and on a closed game, on a cell or beside the
+// board.
+TEST_F(Clicks, EveryClickShowsTheCross) {
+    struct click_case {
+        const char *name;
+        int open;
+        POINT at;
+    };
+    const click_case cases[] = {{"a cell of an open game", 1, {100, 150}},
+                                {"beside the board", 1, {5, 5}},
+                                {"a cell of a closed game", 0, {120, 170}}};
+    HCURSOR cross = LoadCursorA(nullptr, IDC_CROSS);
+    HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+    ASSERT_NE(cross, arrow);
+    for (const click_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        game_open = c.open;
+        SetCursor(arrow);
+        ASSERT_EQ(GetCursor(), arrow);
+        left_click(c.at.x, c.at.y);
+        EXPECT_EQ(GetCursor(), cross);
+    }
+}
+
 using SizeAndPaint = AppWindowTest;
 
 TEST_F(SizeAndPaint, AResizeOrAMoveIsUndoneByWmSizeOrNew) {
@@ -214,8 +238,8 @@ TEST_F(Loop, AnAcceleratorBecomesTheCommandOnlyAndAQuitEndsTheLoop) {
             }
             abouts = abouts + 1;
             SendMessageA(GetDlgItem(about, IDOK), BM_CLICK, 0, 0);
-            while (IsWindow(about)) {
-                Sleep(10);
+            if (!poll_until([about] { return !IsWindow(about); }, 5000)) {
+                break;
             }
             if (i == 0) {
                 PostMessageA(window, post_plain, 0, 0);

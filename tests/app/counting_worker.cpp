@@ -2,8 +2,6 @@
 // and counts the workers started and any that play at the same time as another.
 #include "counting_worker.h"
 
-#include <windows.h>
-
 #include <process.h>
 
 #include <cstdint>
@@ -12,26 +10,28 @@
 #include "turns.h"
 
 std::atomic<int> workers_started{0};
+std::atomic<int> workers_playing{0};
 std::atomic<int> workers_overlapping{0};
+std::atomic<DWORD> newest_worker_thread{0};
 
 namespace {
 
-std::atomic<int> workers_running{0};
-
+// A new worker begins to play only once every older one has returned. One that has left its
+// loop returns at once, and nothing touches the new game meanwhile: clicks are ignored and a
+// stop waits for the new worker. One that still plays goes on moving on the new game: then the
+// game holds dots when the new worker begins.
 void __cdecl worker_entry(void *) {
-    if (workers_running.fetch_add(1) + 1 > 1) {
-        // A worker that has just left its loop may not have returned yet; one that is still
-        // playing would not be done within this wait.
-        const DWORD start = GetTickCount();
-        while (workers_running > 1 && GetTickCount() - start < 200) {
-            Sleep(1);
-        }
-        if (workers_running > 1) {
-            workers_overlapping += 1;
-        }
+    newest_worker_thread = GetCurrentThreadId();
+    const DWORD start = GetTickCount();
+    while (workers_playing > 0 && GetTickCount() - start < 60000) {
+        Sleep(1);
     }
+    if (workers_playing > 0 || dots_placed != 0) {
+        workers_overlapping += 1;
+    }
+    workers_playing += 1;
     autoplay_thread();
-    workers_running -= 1;
+    workers_playing -= 1;
     _endthread();
 }
 
