@@ -10,7 +10,6 @@ if [ -z "$DISPLAY" ]; then
     echo "wine-run.sh: DISPLAY is not set (run under scripts/wine-session.sh)" >&2
     exit 125
 fi
-WINEDEBUG=-all
-WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEDEBUG WINEDLLOVERRIDES
-exec /usr/lib/wine/wine64 "$@"
+# The loader and the environment that the scripts run Wine with.
+. "$(dirname "$0")/../scripts/wine-env.sh" || exit 125
+exec "$WINE_LOADER" "$@"

@@ -20,13 +20,12 @@ fail() {
 
 "$root/scripts/install-deps.sh" || exit 1
 
-# The same build folder and type as the test command, so each reuses the other's build.
+# The test command's preset, so each reuses the other's build (presets are read from the
+# current folder: hence the subshell).
 echo "building kavelo.exe (log: $log)"
-{
-    cmake -S "$root" -B "$build/win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
-        -DCMAKE_BUILD_TYPE=Release
-} >>"$log" 2>&1 || fail "configuring the Windows build failed; see $log"
-cmake --build "$build/win" --target kavelo -j "$(nproc 2>/dev/null || echo 4)" >>"$log" 2>&1 ||
+(cd "$root" && cmake --preset win) >>"$log" 2>&1 ||
+    fail "configuring the Windows build failed; see $log"
+(cd "$root" && cmake --build --preset kavelo -j "$(nproc 2>/dev/null || echo 4)") >>"$log" 2>&1 ||
     fail "building kavelo.exe failed; see $log"
 exe="$build/win/src/win/kavelo.exe"
 [ -f "$exe" ] || fail "the build made no $exe; see $log"
@@ -54,26 +53,21 @@ else
     mode=desktop
 fi
 
-prefix="$build/wine-prefix"
-if [ ! -f "$prefix/.kavelo-ready" ]; then
-    rm -rf "$prefix"
-    echo "making the Wine prefix $prefix (once, about 10 s)"
-    wine_make_prefix "$prefix" >>"$log" 2>&1 || fail "making the Wine prefix failed; see $log"
-    : >"$prefix/.kavelo-ready"
-fi
-WINEPREFIX=$(cd "$prefix" && pwd)
-WINEDEBUG=-all
-WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
-
 # On the virtual server, with no window manager, Wine draws the frames itself (Managed=N); on a
 # desktop the window manager keeps the game's window like any other.
 managed=Y
 [ "$mode" = virtual ] && managed=N
+prefix="$build/wine-prefix"
+if [ ! -f "$prefix/.kavelo-ready" ]; then
+    rm -rf "$prefix"
+    echo "making the Wine prefix $prefix (once, about 10 s)"
+    wine_make_prefix "$prefix" "$managed" >>"$log" 2>&1 || fail "making the Wine prefix failed; see $log"
+    echo "$managed" >"$prefix/.kavelo-managed"
+    : >"$prefix/.kavelo-ready"
+fi
+wine_use_prefix "$prefix" || fail "cannot enter the Wine prefix $prefix"
 if [ "$(cat "$prefix/.kavelo-managed" 2>/dev/null)" != "$managed" ]; then
-    printf '%s\r\n' REGEDIT4 '' '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' \
-        "\"Managed\"=\"$managed\"" '' >"$prefix/managed.reg"
-    "$WINE_LOADER" regedit /S "Z:$prefix/managed.reg" </dev/null >>"$log" 2>&1
+    wine_settings "$managed" >>"$log" 2>&1
     echo "$managed" >"$prefix/.kavelo-managed"
 fi
 
@@ -89,31 +83,30 @@ fi
 "$WINE_LOADER" "$exe" </dev/null >>"$log" 2>&1 &
 game_pid=$!
 
-# Waits for the main window and its first picture: the view's background colour inside the
-# window, away from the grid and the panels. The mouse is moved over the window first, since
-# Wine puts a drawing on the screen when the program next looks at its messages.
+# Succeeds once the main window shows its first picture (the view's background colour inside
+# the window, away from the grid and the panels), or the game has ended. The mouse is moved over
+# the window first, since Wine puts a drawing on the screen when the program next looks at its
+# messages. Leaves the window's id and geometry in window, X, Y, WIDTH and HEIGHT.
+first_frame_shown() {
+    local pixel
+    kill -0 "$game_pid" 2>/dev/null || return 0
+    [ -n "$window" ] || window=$(xdotool search --name '^Kavelo$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)"
+    [ -n "${WIDTH:-}" ] || return 1
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) 2>/dev/null
+    pixel=$(import -window root -crop 1x1+$((X + WIDTH - 10))+$((Y + HEIGHT / 2)) \
+        -depth 8 txt:- 2>/dev/null | tail -n 1)
+    case $pixel in
+    *"(0,0,100)"*) drawn=1 ;;
+    *) return 1 ;;
+    esac
+}
+
 shot="$session/first-frame.png"
 window=
 drawn=0
-for _ in $(seq 1 300); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    [ -n "$window" ] || window=$(xdotool search --name '^Kavelo$' 2>/dev/null | head -n 1)
-    if [ -n "$window" ]; then
-        eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)"
-        if [ -n "${WIDTH:-}" ]; then
-            xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) 2>/dev/null
-            pixel=$(import -window root -crop 1x1+$((X + WIDTH - 10))+$((Y + HEIGHT / 2)) \
-                -depth 8 txt:- 2>/dev/null | tail -n 1)
-            case $pixel in
-            *"(0,0,100)"*)
-                drawn=1
-                break
-                ;;
-            esac
-        fi
-    fi
-    sleep 0.1
-done
+poll_until 30 first_frame_shown
 if ! kill -0 "$game_pid" 2>/dev/null; then
     wait "$game_pid"
     code=$?

@@ -5,7 +5,7 @@
 # Ends with one line "N passed, N failed" over all stages; exits non-zero on any failure.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
-cd "$root" || exit 1
+cd "$root" || exit 1 # cmake and ctest read CMakePresets.json from the current folder
 jobs=$(nproc 2>/dev/null || echo 4)
 build="$root/build"
 mkdir -p "$build"
@@ -29,43 +29,32 @@ count_ctest() {
     failed=$((failed + bad))
 }
 
-# stage NAME BUILD_DIR CONFIGURE_ARGS... -- CTEST_PREFIX... : configure, build, test.
+# stage NAME PRESET [WRAPPER...]: configures and builds the CMake preset PRESET (in build/PRESET),
+# then runs its tests, through WRAPPER when given.
 stage() {
-    local name=$1 dir=$2
+    local name=$1 preset=$2 dir=$build/$2
     shift 2
-    local configure=()
-    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
-        configure+=("$1")
-        shift
-    done
-    shift
     echo "=== $name"
-    if ! cmake -S "$root" -B "$dir" "${configure[@]}" >"$dir.configure.log" 2>&1; then
+    if ! cmake --preset "$preset" >"$dir.configure.log" 2>&1; then
         tail -n 30 "$dir.configure.log"
         echo "$name: configure failed (log: $dir.configure.log)"
         failed=$((failed + 1))
         return
     fi
-    if ! cmake --build "$dir" -j "$jobs" >"$dir.build.log" 2>&1; then
+    if ! cmake --build --preset "$preset" -j "$jobs" >"$dir.build.log" 2>&1; then
         grep -E -m 20 'error|Error' "$dir.build.log"
         echo "$name: build failed (log: $dir.build.log)"
         failed=$((failed + 1))
         return
     fi
-    "$@" --output-on-failure 2>&1 | tee "$dir.ctest.log"
+    "$@" ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$dir.ctest.log"
     count_ctest "$dir.ctest.log"
 }
 
-stage "native game tests" "$build/native" -DKAVELO_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -- \
-    ctest --test-dir "$build/native" -j "$jobs"
-
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-    stage "threading tests under ThreadSanitizer" "$build/tsan" -DKAVELO_TESTS=ON -DKAVELO_SANITIZE=thread -- \
-    ctest --test-dir "$build/tsan" -L threads -j "$jobs"
-
-stage "Windows build, tests under Wine" "$build/win" \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release -DKAVELO_TESTS=ON -- \
-    "$root/scripts/wine-session.sh" ctest --test-dir "$build/win" -j 8
+stage "native game tests" native
+stage "threading tests under ThreadSanitizer" tsan
+stage "Windows build, tests under Wine" win \
+    "$root/scripts/wine-session.sh" --keeper "$build/win/tests/win/kavelo_keeper.exe"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

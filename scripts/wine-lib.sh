@@ -10,8 +10,10 @@
 # Wine's own processes (wineserver, services, explorer) are started here, outside the command,
 # with stdio on /dev/null: a process that inherits a test's stdout makes CTest wait for it.
 
-# The 64-bit loader; the wine script would warn about the missing 32-bit half.
-WINE_LOADER=${WINE_LOADER:-/usr/lib/wine/wine64}
+# The Wine environment (loader, WINEDEBUG, WINEDLLOVERRIDES, registry settings) and the wait.
+. "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
+
 # Set by the functions below; the library works in scripts that use "set -u".
 WINE_XVFB_PID=${WINE_XVFB_PID:-}
 WINE_KEEPER_PID=${WINE_KEEPER_PID:-}
@@ -22,48 +24,40 @@ WINE_KEEPER_PID=${WINE_KEEPER_PID:-}
 #   Writes DIR/xvfb.log and DIR/display; DIR must exist. Sets WINE_XVFB_PID. Returns 1 when the
 #   server has not come up within 10 seconds.
 wine_start_xvfb() {
-    local dir=$1 tries=0
+    local dir=$1
     : >"$dir/display"
     Xvfb -displayfd 6 -screen 0 1280x1024x24 -nolisten tcp 6>"$dir/display" \
         </dev/null >"$dir/xvfb.log" 2>&1 &
     WINE_XVFB_PID=$!
-    until [ -s "$dir/display" ]; do
-        tries=$((tries + 1))
-        if [ "$tries" -gt 100 ] || ! kill -0 "$WINE_XVFB_PID" 2>/dev/null; then
-            echo "wine-lib: Xvfb did not start (see $dir/xvfb.log)" >&2
-            return 1
-        fi
-        sleep 0.1
-    done
+    poll_until 10 wine_xvfb_settled "$dir"
+    if [ ! -s "$dir/display" ]; then
+        echo "wine-lib: Xvfb did not start (see $dir/xvfb.log)" >&2
+        return 1
+    fi
     DISPLAY=:$(head -n 1 "$dir/display")
     export DISPLAY
 }
 
-# wine_make_prefix DIR
+# Succeeds once Xvfb has written its display number to DIR/display, or has ended.
+wine_xvfb_settled() {
+    [ -s "$1/display" ] || ! kill -0 "$WINE_XVFB_PID" 2>/dev/null
+}
+
+# wine_make_prefix DIR [MANAGED]
 #   Makes a fresh 64-bit Wine prefix in DIR (which must not hold one yet) and exports
-#   WINEPREFIX, WINEDEBUG=-all and WINEDLLOVERRIDES="mscoree,mshtml=" (no Mono or Gecko
-#   prompts). Copies Wine's fonts into the prefix (this Wine does not find them otherwise, which
-#   changes the default font and its metrics), lets Wine draw window frames itself with no
-#   window manager (Managed=N: focus works and windows close at once) and turns off the crash
-#   dialog (a crashing test then exits instead of hanging). Takes 7 to 10 seconds. Works with
-#   or without DISPLAY. Returns 1 when wineboot fails.
+#   WINEPREFIX. Copies Wine's fonts into the prefix (this Wine does not find them otherwise, which
+#   changes the default font and its metrics) and writes the registry settings (wine_settings)
+#   with Managed=MANAGED, N by default: with no window manager Wine draws the window frames
+#   itself. Takes 7 to 10 seconds. Works with or without DISPLAY. Returns 1 when wineboot fails.
 wine_make_prefix() {
-    local prefix=$1
-    mkdir -p "$prefix" || return 1
-    WINEPREFIX=$(cd "$prefix" && pwd)
-    WINEDEBUG=-all
-    WINEDLLOVERRIDES="mscoree,mshtml="
-    export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+    local prefix=$1 managed=${2:-N}
+    mkdir -p "$prefix" && wine_use_prefix "$prefix" || return 1
     "$WINE_LOADER" wineboot -i </dev/null >/dev/null 2>&1 || {
         echo "wine-lib: wineboot failed in $WINEPREFIX" >&2
         return 1
     }
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-    printf '%s\r\n' REGEDIT4 '' \
-        '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Managed"="N"' '' \
-        '[HKEY_CURRENT_USER\Software\Wine\WineDbg]' '"ShowCrashDialog"=dword:00000000' '' \
-        >"$WINEPREFIX/headless.reg"
-    "$WINE_LOADER" regedit /S "Z:$WINEPREFIX/headless.reg" </dev/null >/dev/null 2>&1
+    wine_settings "$managed" >/dev/null 2>&1
 }
 
 # wine_start_server [KEEPER_EXE]
