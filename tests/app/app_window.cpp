@@ -40,6 +40,21 @@ BOOL CALLBACK match_dialog(HWND window, LPARAM data) {
     return TRUE;
 }
 
+// Dispatches the messages waiting for this thread, a quit message dropped; true when there were
+// any.
+bool dispatch_waiting_messages() {
+    bool any = false;
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        any = true;
+        if (message.message != WM_QUIT) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+    return any;
+}
+
 } // namespace
 
 HWND find_thread_dialog(DWORD thread, const char *caption, int timeout_ms) {
@@ -73,44 +88,24 @@ void AppWindowTest::TearDown() {
 }
 
 bool AppWindowTest::pump_until(const std::function<bool()> &done, int timeout_ms) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message != WM_QUIT) {
-                TranslateMessage(&message);
-                DispatchMessageA(&message);
-            }
-        }
-        if (done()) {
-            return true;
-        }
-        if (static_cast<int>(GetTickCount() - start) >= timeout_ms) {
+    return poll_until(
+        [&done] {
+            dispatch_waiting_messages();
             return done();
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
+        },
+        timeout_ms, 5);
 }
 
 void AppWindowTest::pump_idle(int quiet_ms) {
     DWORD quiet_since = GetTickCount();
-    const DWORD start = quiet_since;
-    while (static_cast<int>(GetTickCount() - quiet_since) < quiet_ms &&
-           GetTickCount() - start < 5000) {
-        MSG message;
-        bool any = false;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            any = true;
-            if (message.message != WM_QUIT) {
-                TranslateMessage(&message);
-                DispatchMessageA(&message);
+    poll_until(
+        [&quiet_since, quiet_ms] {
+            if (dispatch_waiting_messages()) {
+                quiet_since = GetTickCount();
             }
-        }
-        if (any) {
-            quiet_since = GetTickCount();
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
+            return static_cast<int>(GetTickCount() - quiet_since) >= quiet_ms;
+        },
+        5000, 5);
 }
 
 bool AppWindowTest::run_dialog(int command, const char *caption, const dialog_steps &steps) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "front_end.h"
+#include "poll.h"
 #include "turns.h"
 
 std::atomic<int> workers_started{0};
@@ -22,11 +23,8 @@ namespace {
 // game holds dots when the new worker begins.
 void __cdecl worker_entry(void *) {
     newest_worker_thread = GetCurrentThreadId();
-    const DWORD start = GetTickCount();
-    while (workers_playing > 0 && GetTickCount() - start < 60000) {
-        Sleep(1);
-    }
-    if (workers_playing > 0 || dots_placed != 0) {
+    const bool older_returned = poll_until([] { return workers_playing == 0; }, 60000, 1);
+    if (!older_returned || dots_placed != 0) {
         workers_overlapping += 1;
     }
     workers_playing += 1;

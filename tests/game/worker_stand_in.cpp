@@ -15,6 +15,7 @@
 #endif
 
 #include "front_end.h"
+#include "poll.h"
 #include "turns.h"
 
 namespace {
@@ -112,14 +113,7 @@ bool wait_for_worker_threads(int timeout_ms) {
 }
 
 bool wait_until_newest_worker_blocks(int timeout_ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!thread_is_blocked(newest_thread_id)) {
-        if (std::chrono::steady_clock::now() >= end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return poll_until([] { return thread_is_blocked(newest_thread_id); }, timeout_ms, 1);
 }
 
 void reset_worker_counts() {

@@ -14,6 +14,7 @@
 
 #include "board.h"
 #include "game_fixture.h"
+#include "poll.h"
 #include "recording_view.h"
 #include "settings.h"
 #include "turns.h"
@@ -233,14 +234,11 @@ INSTANTIATE_TEST_SUITE_P(SizesAndLevels, ComputerComputerTest,
 
 // Waits until the current game holds at least count dots.
 bool wait_for_dots_in_game(int count) {
-    const auto end = std::chrono::steady_clock::now() + patience;
-    while (std::chrono::steady_clock::now() < end) {
-        if (static_cast<int>(count_named(calls_of_current_game(), "draw_dot")) >= count) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return false;
+    return poll_until(
+        [count] {
+            return static_cast<int>(count_named(calls_of_current_game(), "draw_dot")) >= count;
+        },
+        static_cast<int>(patience.count()), 1);
 }
 
 using WorkerTest = GameTest;

@@ -1,18 +1,7 @@
-// window_waits.cpp: polling waits and window checks for tests that drive windows from outside.
+// window_waits.cpp: window checks for tests that drive windows from outside.
 #include "window_waits.h"
 
 #include <cstring>
-
-bool poll_until(const std::function<bool()> &done, int timeout_ms) {
-    const DWORD start = GetTickCount();
-    do {
-        if (done()) {
-            return true;
-        }
-        Sleep(10);
-    } while (static_cast<int>(GetTickCount() - start) < timeout_ms);
-    return false;
-}
 
 bool shows_as(HWND window, const char *class_name, const char *caption) {
     char window_class[64] = "";
