@@ -5,9 +5,9 @@ Usage: kavelo_e2e.py --exe kavelo.exe [--out DIR] [--wine LAUNCHER] [--keeper EX
                      [--shared-display]
 
 Only real input reaches the program: xdotool clicks on cells, menus opened by mouse and by Alt
-keys, dialog buttons, Escape and Enter, the About accelerators. Screenshots are read pixel by
-pixel against the layout of the view. A failed check prints the expected and the seen colour and
-keeps the screenshot in DIR.
+keys and arrows, dialog buttons and arrows, Escape and Enter, the About accelerators, Alt+F4.
+Screenshots are read pixel by pixel against the layout of the view. A failed check prints the
+expected and the seen colour and keeps the screenshot in DIR.
 
 The test runs itself inside a Wine session of its own (scripts/wine-session.sh: a private X
 server and a fresh prefix), so that no window of another test lies over the game's or answers
@@ -15,6 +15,7 @@ to its name. --shared-display uses the DISPLAY and WINEPREFIX that are set inste
 """
 
 import argparse
+import collections
 import os
 import subprocess
 import sys
@@ -46,6 +47,9 @@ FILE, KAVELO, HELP = 0, 1, 2
 POPUP_ITEMS = {FILE: 1, KAVELO: 2, HELP: 1}
 SETTINGS_ITEMS = 3
 
+# What a screenshot shows of a game that plays itself.
+Progress = collections.namedtuple("Progress", "dots marker text")
+
 
 class Game:
     """One run of kavelo.exe and its main window as measured on the screen."""
@@ -66,34 +70,31 @@ class Game:
         """Waits for the main window at its place and size for an n x n board, measures its
         client origin and menu bar, and returns a fresh view of it."""
         width, height = bv.view_size(n)
-        deadline = time.monotonic() + timeout
-        while True:
+
+        def in_place():
             if self.process.poll() is not None:
                 raise CheckFailed(f"kavelo.exe ended with exit code {self.process.returncode}")
             windows = xd.visible_windows("^Kavelo$")
             if len(windows) == 1:
                 w = windows[0]
                 if (w.x, w.y, w.width, w.height) == (0, 0, width, height):
-                    break
-            if time.monotonic() > deadline:
-                raise CheckFailed(
-                    f"expected the main window {width} x {height} at (0, 0) for {n} x {n}, "
-                    f"found {windows}")
-            time.sleep(0.05)
+                    return w
+            return xd.Pending(f"found {windows}")
+
+        w = xd.poll(f"the main window {width} x {height} at (0, 0) for {n} x {n}", in_place,
+                    timeout)
         self.window = w
         self.n = n
         # The pointer rests low on the right of the client area: off the grid, the panels,
         # the menus and their popups.
         pointer.set_rest(w.x + width - 16, w.y + height - 95)
         screen = xd.wait_for(
-            lambda s: "the main window's caption is not drawn as active",
+            "the main window's caption drawn as active",
             lambda s: s if xd.has_active_caption(s, w) else None,
         )
         self.frame = xd.Frame(screen, w)
         self.origin = xd.wait_for(
-            lambda s: f"no client area of the view's background found in {w}",
-            lambda s: self._client_origin(s),
-        )
+            f"a client area of the view's background in {w}", self._client_origin)
         screen = xd.screenshot()
         self.menu = xd.menu_bar_items(screen, self.frame, self.origin[1])
         if self.baseline is None:
@@ -125,31 +126,45 @@ class Game:
             return None
         return left, top
 
-    def view(self, screen=None):
-        return bv.MainView(screen or xd.screenshot(), self.origin, self.n)
+    def view(self, screen=None, origin=None):
+        return bv.MainView(screen or xd.screenshot(), origin or self.origin, self.n)
 
-    def wait_view(self, describe, probe, timeout=10.0):
-        """Waits until probe(view) holds on a fresh screenshot and returns (result, view)."""
+    def wait_view(self, awaited, probe, seen=None, timeout=10.0, origin=None):
+        """Waits until probe(view) holds on a fresh screenshot and returns (result, view);
+        seen(view) tells a failure what the last one shows. origin: the client area's, if the
+        window is not where it was measured."""
         found = {}
 
         def on_screen(screen):
-            view = self.view(screen)
+            view = self.view(screen, origin)
             result = probe(view)
             if result is not None and result is not False:
                 found["view"] = view
                 return result
             return None
 
-        result = xd.wait_for(lambda s: describe(self.view(s)), on_screen, timeout)
+        result = xd.wait_for(awaited, on_screen, seen and (lambda s: seen(self.view(s, origin))),
+                             timeout)
         return result, found["view"]
+
+    def wait_board(self, model, numbers=None, tally=None, timeout=10.0, after=""):
+        """Waits until the view shows the model's board, scores (and tally); returns the view.
+        after: an earlier input that must have changed nothing, for the report."""
+        _, view = self.wait_view(
+            f"the board of the moves seen{after}",
+            lambda v: not check_board(v, model, numbers, tally).misses,
+            lambda v: f"it differs:\n  {check_board(v, model, numbers, tally).report()}",
+            timeout)
+        return view
 
     def key(self, *keys):
         """Types keys into the main window once it has the focus."""
         xd.key_to(self.window.id, *keys)
 
-    def click_cell(self, cell):
+    def click_cell(self, cell, origin=None):
         x, y = bv.cell_centre(*cell)
-        pointer.click(self.origin[0] + x, self.origin[1] + y)
+        origin = origin or self.origin
+        pointer.click(origin[0] + x, origin[1] + y)
 
     def menu_by_mouse(self, title, item, sub_item=None):
         """Opens a menu bar title by mouse and clicks an item (and an item of its submenu)."""
@@ -165,30 +180,24 @@ class Game:
         pointer.click(*items[sub_item])
 
     def wait_exit(self, timeout=20.0):
-        try:
-            return self.process.wait(timeout)
-        except subprocess.TimeoutExpired:
-            raise CheckFailed(f"kavelo.exe did not end within {timeout:.0f} s") from None
+        return xd.poll("kavelo.exe to end", self.process.poll, timeout)
 
     def kill(self):
         if self.process.poll() is None:
             self.process.kill()
-            self.process.wait(10)
+            xd.poll("kavelo.exe to end once killed", self.process.poll, 10)
 
 
 def wait_items(popup, count, timeout=10.0):
     """Waits until the popup shows `count` items and returns their points. The pointer stays
     where it is: a nudge might land on the popup and highlight an item."""
-    deadline = time.monotonic() + timeout
-    while True:
+
+    def shown():
         screen = xd.screenshot()
         items = xd.popup_items(screen, popup)
-        if len(items) == count:
-            return items
-        if time.monotonic() > deadline:
-            raise CheckFailed(f"expected {count} items in the menu {popup}, found {len(items)}",
-                              screen)
-        time.sleep(0.05)
+        return items if len(items) == count else xd.Pending(f"found {len(items)}", screen)
+
+    return xd.poll(f"{count} items in the menu {popup}", shown, timeout)
 
 
 class Numbers:
@@ -238,19 +247,6 @@ def check_board(view, model, numbers=None, tally=None):
                 numbers.check(checker, "tally", player, tally[player])
         numbers.commit(checker)
     return checker
-
-
-def board_matches(model, numbers=None, tally=None):
-    """A probe: the view shows the model's board, scores (and tally), else None."""
-    return lambda view: None if check_board(view, model, numbers, tally).misses else True
-
-
-def describe_board(model, numbers=None, tally=None):
-    def describe(view):
-        checker = check_board(view, model, numbers, tally)
-        return f"the board differs from the moves seen:\n  {checker.report()}"
-
-    return describe
 
 
 class Scenario:
@@ -324,32 +320,35 @@ class Scenario:
             return checker
 
         _, view = self.game.wait_view(
-            lambda v: f"no new {v.n} x {v.n} game:\n  {checked(v).report()}",
-            lambda v: not checked(v).misses, timeout)
+            f"a new {self.game.n} x {self.game.n} game", lambda v: not checked(v).misses,
+            lambda v: f"it differs:\n  {checked(v).report()}", timeout)
         return view
 
-    def human_computer_move(self, model, cell):
-        """Clicks an empty cell and waits for the person's dot and the computer's answer."""
+    def human_computer_move(self, model, cell, after=""):
+        """Clicks an empty cell and waits for the person's dot and the computer's answer, and
+        for nothing else to be new: a dot that comes of an earlier input shows by then, since
+        the program handles its input in order. after: that earlier input, for the report."""
         before = set(model.owner)
         due = 2 if model.n * model.n - len(before) >= 2 else 1
         self.game.click_cell(cell)
+        awaited = f"a dot at {cell} and {due - 1} answer(s) after a click on it{after}"
 
         def placed(view):
             new = view.occupied_cells() - before
+            if len(new) > due:  # dots stay: no later picture can pass
+                raise CheckFailed(f"expected {awaited}, new are {sorted(new)}", view.screen)
             if cell in new and len(new) == due:
                 return new
             return None
 
         new, view = self.game.wait_view(
-            lambda v: f"after a click on {cell}: expected it and {due - 1} answer(s) to be "
-            f"new, new are {sorted(v.occupied_cells() - before)}", placed)
+            awaited, placed, lambda v: f"new are {sorted(v.occupied_cells() - before)}")
         model.place(cell, 0)
         for answer in new - {cell}:
             model.place(answer, 1)
         # the move that fills the board raises the tally, which the end of the game checks
         tally = None if model.full() else self.tally
-        self.game.wait_view(describe_board(model, self.numbers, tally),
-                            board_matches(model, self.numbers, tally), timeout=3)
+        self.game.wait_board(model, self.numbers, tally, timeout=3, after=after)
         return new - {cell}
 
     def end_checker(self, view, score, n, tally):
@@ -397,7 +396,7 @@ class Scenario:
         self.human_computer_move(model, (2, 5))
         game.key("alt+k", "s", "l")
         self.choose(LEVEL_DIALOG, LEVEL_BUTTONS, 3, "Escape")
-        _, view = game.wait_view(describe_board(model), board_matches(model))
+        view = game.wait_board(model)
         checker = bv.Checker(view)
         self.check_level_line(checker, 2)
         self.commit(checker)
@@ -420,17 +419,19 @@ class Scenario:
     def play_human_computer(self, n, poke_a_dot=False):
         """Clicks the first empty cell, row by row, until the board is full; then checks the
         result line and the tally. With poke_a_dot, a click on the first dot comes between the
-        second and the third move, and must do nothing: no dot, no answer."""
+        second and the third move, and must do nothing: no dot, no answer, no score. The third
+        move shows that: its dot in the person's colour, one answer and no other change."""
         game = self.game
         model = bv.BoardModel(n)
         order = [(c, r) for r in range(n) for c in range(n)]
+        after = ""
         while not model.full():
-            self.human_computer_move(model, next(c for c in order if c not in model.owner))
+            self.human_computer_move(model, next(c for c in order if c not in model.owner),
+                                     after)
+            after = ""
             if poke_a_dot and len(model.owner) == 4:
                 game.click_cell(order[0])
-                time.sleep(0.5)  # nothing is due to show: give a wrong answer time to appear
-                game.wait_view(describe_board(model, self.numbers, self.tally),
-                               board_matches(model, self.numbers, self.tally), timeout=3)
+                after = f", which follows a click on the dot at {order[0]}"
         tally = self.tally_after(model.score)
 
         def checked(view):
@@ -439,9 +440,9 @@ class Scenario:
             return checker
 
         game.wait_view(
-            lambda v: f"the end of a Human <> Computer game {model.score[0]} : "
-            f"{model.score[1]}:\n  {checked(v).report()}",
-            lambda v: not checked(v).misses, timeout=5)
+            f"the end of a Human <> Computer game {model.score[0]} : {model.score[1]}",
+            lambda v: not checked(v).misses, lambda v: f"it differs:\n  {checked(v).report()}",
+            timeout=5)
         self.tally = tally
 
     def step_odd_board(self):
@@ -465,19 +466,22 @@ class Scenario:
         self.wait_fresh(1)
         model = bv.BoardModel(4)
         player = 0
+        after = ""
         for cell in [(0, 0), (1, 0), (0, 1), (1, 1), (0, 0), (3, 2)]:
             before = set(model.owner)
             game.click_cell(cell)
             if cell in before:
-                # a click on a dot: nothing changes and the same player is still to move
-                time.sleep(0.3)
+                # a click on a dot changes nothing and the same player is still to move: the
+                # next click, handled after it, shows that with its dot in that player's colour
+                after = f", which follows a click on the dot at {cell}"
                 continue
-            game.wait_view(lambda v: f"no dot appeared at {cell}",
-                           lambda v: v.occupied_cells() == before | {cell})
+            game.wait_view(f"a dot at {cell} and no other new one{after}",
+                           lambda v: v.occupied_cells() == before | {cell},
+                           lambda v: f"new are {sorted(v.occupied_cells() - before)}")
             model.place(cell, player)
             player = 1 - player
-            game.wait_view(describe_board(model, self.numbers),
-                           board_matches(model, self.numbers), timeout=3)
+            game.wait_board(model, self.numbers, timeout=3, after=after)
+            after = ""
         if model.score != [1, 1]:
             raise CheckFailed(f"the test's own moves scored {model.score}, not [1, 1]")
 
@@ -486,17 +490,13 @@ class Scenario:
         game.menu_by_mouse(KAVELO, 1, 2)
         self.choose(TYPE_DIALOG, TYPE_BUTTONS, "computer_computer", "Return")
 
-        def state(view):
-            return len(view.occupied_cells()), view.result_marker(), view.result_text()
+        def state(screen):
+            view = game.view(screen)
+            return Progress(len(view.occupied_cells()), view.result_marker(), view.result_text())
 
-        deadline = time.monotonic() + 60
-        while True:
-            (count, marker, text), screen = xd.settle(lambda s: state(game.view(s)), timeout=60)
-            if count == 16 and (marker is not None or text is not None):
-                break
-            if time.monotonic() > deadline:
-                raise CheckFailed("Computer <> Computer did not finish a 4 x 4 game within 60 s",
-                                  screen)
+        _, screen = xd.settle(
+            "Computer <> Computer to finish a 4 x 4 game", state,
+            lambda p: p.dots == 16 and (p.marker is not None or p.text is not None), timeout=60)
         view = game.view(screen)
         model = read_full_board(view)
         self.tally = self.tally_after(model.score)
@@ -517,6 +517,11 @@ class Scenario:
         self.wait_fresh(1)
         model = bv.BoardModel(20)
         self.human_computer_move(model, (19, 19))
+        # Cancel by Escape after a click on 8 x 8: the window, the game and its moves stay
+        game.key("alt+k", "s", "s")
+        self.choose(SIZE_DIALOG, SIZE_BUTTONS, 8, "Escape")
+        game.measure(20)
+        game.wait_board(model, self.numbers)
         game.menu_by_mouse(KAVELO, 1, 0)  # Kavelo > Settings > Size by mouse
         self.choose(SIZE_DIALOG, SIZE_BUTTONS, 8, "ok")
         game.measure(8)
@@ -540,18 +545,31 @@ class Scenario:
         for step in range(1, 6):
             xd.xdotool("mousemove", game.window.x + 40 + 20 * step, y + 10 * step)
         xd.xdotool("mouseup", 1)
-        deadline = time.monotonic() + 10
-        while True:
+
+        def dropped():
             w = xd.find_window("^Kavelo$")
-            if (w.x, w.y) == (100, 50):
-                break
-            if time.monotonic() > deadline:
-                raise CheckFailed(f"a drag by 100, 50 left the window at {w}")
-            time.sleep(0.05)
-        time.sleep(0.3)  # nothing is due to move it back: give a wrong move time to show
-        w = xd.find_window("^Kavelo$")
-        if (w.x, w.y, w.width, w.height) != (100, 50, 260, 360):
-            raise CheckFailed(f"after the drag the window went to {w}, not (100, 50)")
+            return (w.x, w.y) == (100, 50) or xd.Pending(f"it is at {w}")
+
+        xd.poll("the window dragged by 100, 50 to (100, 50)", dropped)
+        # Nothing is due to move it back. A click on an empty cell is handled after all that
+        # the drag set off, so once its dot shows at the new place any move back has been made.
+        moved = (game.origin[0] + 100, game.origin[1] + 50)
+        cell = (0, 7) if (0, 7) not in model.owner else (7, 7)
+        game.click_cell(cell, moved)
+
+        def dot_in_place(view):
+            # the window is looked up after the screenshot: a dot seen there came first
+            w = xd.find_window("^Kavelo$")
+            if (w.x, w.y, w.width, w.height) != (100, 50, 260, 360):
+                raise CheckFailed(f"after the drag the window went to {w}, not (100, 50)",
+                                  view.screen)
+            return view.pixel(*bv.cell_centre(*cell)) == PLAYER_COLOURS[0]
+
+        game.wait_view(
+            f"the person's dot at {cell} after a click on it at the window's new place",
+            dot_in_place,
+            lambda v: f"its centre is {bv.colour_name(v.pixel(*bv.cell_centre(*cell)))}",
+            origin=moved)
         # New brings it back to the corner with a new game
         game.key("alt+k", "n")
         game.measure(8)
@@ -604,6 +622,27 @@ class Scenario:
         if code != 0:
             raise CheckFailed(f"Alt+F, X: exit code {code}, 0 due")
 
+    def step_exit_by_alt_f4(self):
+        game = self.start()
+        game.measure(8)
+        # on 20 x 20 the worker is still playing when the keys come
+        game.key("alt+k", "s", "s")
+        self.choose(SIZE_DIALOG, SIZE_BUTTONS, 20, "Return")
+        game.measure(20)
+        # Kavelo > Settings > Type has no letter of its own: the arrows reach it. In the dialog
+        # two steps up from Human <> Computer (over the group box) reach Computer <> Computer.
+        game.key("alt+k", "s", "Down", "Down", "Return")
+        dialog = xd.Dialog(*TYPE_DIALOG)
+        dialog.key("Up", "Up", "Return")
+        dialog.wait_closed()
+        game.wait_view("Computer <> Computer play under way: dots with no click, the board not "
+                       "full", lambda v: 0 < len(v.occupied_cells()) < 400,
+                       lambda v: f"{len(v.occupied_cells())} dots")
+        game.key("alt+F4")
+        code = game.wait_exit()
+        if code != 0:
+            raise CheckFailed(f"Alt+F4 in Computer <> Computer play: exit code {code}, 0 due")
+
     def steps(self):
         return [
             ("start: window, grid, panels", self.step_start),
@@ -613,7 +652,7 @@ class Scenario:
              self.step_human_computer_game),
             ("Type dialog by mouse: Human <> Human", self.step_human_human),
             ("Computer <> Computer plays a game by itself", self.step_computer_computer),
-            ("Size 20 x 20 and back to 8 x 8", self.step_size_20_and_back),
+            ("Size 20 x 20, Cancel by Escape, and back to 8 x 8", self.step_size_20_and_back),
             ("Human <> Computer game on 5 x 5: the person fills the board",
              self.step_odd_board),
             ("New by mouse", self.step_new),
@@ -623,6 +662,8 @@ class Scenario:
             ("File > Exit: exit code 0", self.step_exit_by_menu),
             ("close box: exit code 0", self.step_exit_by_close_box),
             ("Alt+F, X: exit code 0", self.step_exit_by_keys),
+            ("Type dialog by keys: Computer <> Computer; Alt+F4 in its play: exit code 0",
+             self.step_exit_by_alt_f4),
         ]
 
 

@@ -2,8 +2,8 @@
 the root window, the windows that Wine maps, and the measured frames of Wine's own decorations.
 
 Wine draws the frames itself here (no window manager, Managed=N), so each top-level window of
-the program (main window, dialog, menu popup) is one X window of its outer size. Every wait polls
-its condition until a deadline; none sleeps for a fixed time alone.
+the program (main window, dialog, menu popup) is one X window of its outer size. Every wait goes
+through poll(): its condition is tried until a deadline, and no wait sleeps for a fixed time alone.
 """
 
 import subprocess
@@ -112,40 +112,70 @@ class Pointer:
 pointer = Pointer()
 
 
-def wait_for(describe, probe, timeout=10.0, interval=0.05):
-    """Polls probe(screen) on fresh screenshots until it returns something other than None or
-    False, and returns that. On timeout raises CheckFailed with describe(last screen)."""
+class Pending:
+    """A probe's answer while its condition does not hold yet: what it sees instead (text, or a
+    function giving the text, made only if the wait fails) and the screenshot it looked at."""
+
+    def __init__(self, seen=None, screen=None):
+        self.seen = seen
+        self.screen = screen
+
+
+def poll(awaited, probe, timeout=10.0, interval=0.05):
+    """The one wait of the test: calls probe() every `interval` seconds until it returns
+    something other than None, False or a Pending, and returns that. After `timeout` seconds it
+    raises CheckFailed naming what was awaited, with what the last Pending saw and its
+    screenshot."""
     deadline = time.monotonic() + timeout
     while True:
-        pointer.nudge()
-        screen = screenshot()
-        result = probe(screen)
-        if result is not None and result is not False:
+        result = probe()
+        if result is not None and result is not False and not isinstance(result, Pending):
             return result
         if time.monotonic() > deadline:
-            raise CheckFailed(f"timed out after {timeout:.0f} s: {describe(screen)}", screen)
+            message = f"timed out after {timeout:g} s waiting for {awaited}"
+            screen = None
+            if isinstance(result, Pending):
+                seen = result.seen() if callable(result.seen) else result.seen
+                if seen:
+                    message += f": {seen}"
+                screen = result.screen
+            raise CheckFailed(message, screen)
         time.sleep(interval)
 
 
-def settle(probe, quiet=0.4, timeout=10.0):
-    """Waits until probe(screen) gives the same value on screenshots `quiet` seconds apart and
-    returns (value, screen): for pictures that a worker thread is still drawing."""
-    deadline = time.monotonic() + timeout
-    last = None
-    last_time = 0.0
-    while True:
+def wait_for(awaited, probe, seen=None, timeout=10.0):
+    """Polls probe(screen) on fresh screenshots until it returns something other than None or
+    False, and returns that; seen(screen) tells a failure what the last screenshot shows."""
+
+    def look():
+        pointer.nudge()
+        screen = screenshot()
+        result = probe(screen)
+        if result is None or result is False:
+            return Pending(seen and (lambda: seen(screen)), screen)
+        return result
+
+    return poll(awaited, look, timeout)
+
+
+def settle(awaited, probe, until=lambda value: True, quiet=0.4, timeout=10.0):
+    """Waits until probe(screen) gives the same value, one for which until(value) holds, on
+    screenshots `quiet` seconds apart and returns (value, screen): for pictures that a worker
+    thread is still drawing."""
+    last = []  # [value, its first screen, when it was first seen]
+
+    def steady():
         pointer.nudge()
         screen = screenshot()
         value = probe(screen)
         now = time.monotonic()
-        if last is None or value != last[0]:
-            last = (value, screen)
-            last_time = now
-        elif now - last_time >= quiet:
-            return last
-        if now > deadline:
-            raise CheckFailed(f"the picture did not settle within {timeout:.0f} s", screen)
-        time.sleep(0.05)
+        if not last or value != last[0]:
+            last[:] = [value, screen, now]
+        elif now - last[2] >= quiet and until(value):
+            return value, last[1]
+        return Pending(f"the last picture shows {value}", screen)
+
+    return poll(awaited, steady, timeout)
 
 
 # Windows.
@@ -183,22 +213,17 @@ def visible_windows(name_pattern):
 
 def find_window(name_pattern, timeout=10.0):
     """Waits until exactly one mapped window has the name and returns it."""
-    deadline = time.monotonic() + timeout
-    while True:
+
+    def one():
         windows = visible_windows(name_pattern)
-        if len(windows) == 1:
-            return windows[0]
-        if time.monotonic() > deadline:
-            raise CheckFailed(f"expected one window named {name_pattern}, found {windows}")
-        time.sleep(0.05)
+        return windows[0] if len(windows) == 1 else Pending(f"found {windows}")
+
+    return poll(f"one window named {name_pattern}", one, timeout)
 
 
 def wait_gone(name_pattern, timeout=10.0):
-    deadline = time.monotonic() + timeout
-    while visible_windows(name_pattern):
-        if time.monotonic() > deadline:
-            raise CheckFailed(f"the window named {name_pattern} is still open")
-        time.sleep(0.05)
+    poll(f"the window named {name_pattern} to close",
+         lambda: not visible_windows(name_pattern), timeout)
 
 
 def unnamed_windows():
@@ -209,26 +234,23 @@ def unnamed_windows():
 
 def wait_new_popup(before, timeout=10.0):
     """Waits for a menu popup that was not mapped in `before` and returns it."""
-    deadline = time.monotonic() + timeout
-    while True:
-        new = unnamed_windows() - before
-        if new:
-            windows = [geometry(i) for i in new]
-            windows = [w for w in windows if w is not None and w.width > 1]
-            if windows:
-                return windows[0]
-        if time.monotonic() > deadline:
-            raise CheckFailed("no menu popup opened")
-        time.sleep(0.05)
+
+    def new_popup():
+        windows = [geometry(i) for i in unnamed_windows() - before]
+        windows = [w for w in windows if w is not None and w.width > 1]
+        return windows[0] if windows else None
+
+    return poll("a menu popup to open", new_popup, timeout)
 
 
 def wait_focus(window_id, timeout=10.0):
     """Waits until the X input focus is on the window: keys typed before would go elsewhere."""
-    deadline = time.monotonic() + timeout
-    while xdotool("getwindowfocus").strip() != str(window_id):
-        if time.monotonic() > deadline:
-            raise CheckFailed(f"the keyboard focus did not come to window {window_id}")
-        time.sleep(0.05)
+
+    def focused():
+        focus = xdotool("getwindowfocus").strip()
+        return focus == str(window_id) or Pending(f"the focus is on window {focus}")
+
+    poll(f"the keyboard focus on window {window_id}", focused, timeout)
 
 
 def key_to(window_id, *keys):
@@ -346,9 +368,9 @@ class Dialog:
         pattern = f"^{caption}$"
         self.window = find_window(pattern, timeout)
         screen = wait_for(
-            lambda s: f"dialog {caption} has no caption drawn",
+            f"dialog {caption}'s caption drawn as active",
             lambda s: s if has_active_caption(s, self.window) else None,
-            timeout,
+            timeout=timeout,
         )
         frame = Frame(screen, self.window)
         self.left = self.window.x + frame.border
