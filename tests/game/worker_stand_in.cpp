@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -41,9 +40,12 @@ long system_thread_id() {
 // Whether the system shows the thread as blocked: state S in /proc (a busy or preempted thread
 // shows R).
 bool thread_is_blocked(long id) {
+    if (id == 0) {
+        return false;
+    }
     std::ifstream stat("/proc/self/task/" + std::to_string(id) + "/stat");
     std::string line;
-    if (id == 0 || !std::getline(stat, line)) {
+    if (!std::getline(stat, line)) {
         return false;
     }
     // "id (name) state ...": the name may hold spaces and parentheses of its own.
